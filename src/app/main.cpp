@@ -1,0 +1,17 @@
+#include "app/application.h"
+#include "core/msgbox.h"
+#include "core/settings.h"
+
+#include <QStyleFactory>
+
+int main(int argc, char* argv[]) {
+    Application app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    if (!Settings::Init()) {
+        return 1;
+    }
+
+    // No match can be opened yet: end as a cancelled start dialog does.
+    return 1;
+}

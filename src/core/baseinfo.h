@@ -1,0 +1,18 @@
+#ifndef QUORRAL_BASEINFO_H
+#define QUORRAL_BASEINFO_H
+
+#include <QObject>
+
+class QSqlQuery;
+
+// The base of every record class.
+class BaseInfo : public QObject {
+    Q_OBJECT
+public:
+    BaseInfo() = default;
+
+    // Shows the database warning box for the query's last error; always false.
+    static bool ShowDatabaseError(const QSqlQuery& query);
+};
+
+#endif
