@@ -109,6 +109,16 @@ private slots:
         QVERIFY(EventInfo::Load(1, &loaded));
         QCOMPARE(Fields(loaded), Fields(event));
         QCOMPARE(Boxes::Count(), 0);
+
+        // Every column is stored as an integer, none as NULL or text.
+        QSqlQuery query;
+        QVERIFY(query.exec(QStringLiteral(
+            "SELECT typeof(matchid) || typeof(period) || typeof(periodtime) || typeof(teamid) || "
+            "typeof(playerid) || typeof(eventtype) || typeof(eventresult) || typeof(shotcourt) || "
+            "typeof(shotpositionx) || typeof(shotpositiony) FROM event")));
+        while (query.next()) {
+            QCOMPARE(query.value(0).toString(), QStringLiteral("integer").repeated(10));
+        }
     }
 
     void updateWritesEveryColumn() {
