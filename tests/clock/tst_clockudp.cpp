@@ -158,7 +158,6 @@ private slots:
         }
         QVERIFY(SendFrom(QStringLiteral("127.0.0.1"), port, head + Hex("05 DF")));
         QVERIFY(spy.wait(5000));
-        QTest::qWait(100);
         const QString prefix = shot ? QStringLiteral("CPT:24STimer ") : QString();
         QCOMPARE(recorder->Take(), QStringList({prefix + QStringLiteral("S5")}));
 
