@@ -8,6 +8,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QNetworkDatagram>
+#include <QThread>
 #include <QUdpSocket>
 #include <functional>
 #include <memory>
@@ -404,6 +405,28 @@ private slots:
         manager.ExecuteCommands(&batch);
         QTRY_VERIFY_WITH_TIMEOUT(
             !spy.isEmpty() && spy.last().at(0).value<CptTimerStatus>() == CptTimerExpired, 5000);
+    }
+
+    // The serial console reader emits the clock signals from its own thread.
+    void metaTypesTravelQueued() {
+        for (const char* name : {"CptTimerStatus", "ShtTimerStatus", "CptTimerCountDirection",
+                                 "ShtTimerCountDirection", "TimerMode"}) {
+            QVERIFY2(QMetaType::fromName(name).isValid(), name);
+        }
+        CptTimerManager manager(0);
+        QStringList events;
+        QObject receiver;
+        connect(
+            &manager, &CptTimerManager::OnTimeChanged, &receiver,
+            [&](CptTimerStatus s, long t, CptTimerCountDirection d) {
+                events << QStringLiteral("(%1,%2,%3)").arg(int(s)).arg(t).arg(int(d));
+            },
+            Qt::QueuedConnection);
+        std::unique_ptr<QThread> thread(QThread::create(
+            [&] { emit manager.OnTimeChanged(CptTimerPaused, 583, CptTimerCountDown); }));
+        thread->start();
+        QVERIFY(thread->wait(5000));
+        QTRY_COMPARE(events, QStringList({"(5,583,2)"}));
     }
 
     void destructorResets() {
