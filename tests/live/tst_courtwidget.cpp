@@ -475,7 +475,7 @@ private slots:
         QVERIFY(blackIn > 20);
     }
 
-    // The text size follows the height; a tiny widget still paints.
+    // The text size follows the height, but never drops below 1 point.
     void tinyWidgetPaints() {
         EventInfoList events;
         CourtWidget court(nullptr, &events);
