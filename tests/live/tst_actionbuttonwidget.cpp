@@ -56,6 +56,7 @@ void TestActionButtonWidget::texts() {
     QCOMPARE(panel.btnFastBreakSuccess->text(), QStringLiteral("FB SUCCESS"));
     QCOMPARE(panel.btnFastBreakFailed->text(), QStringLiteral("FB FAILED"));
     QCOMPARE(panel.btnFreeThrow->text(), QStringLiteral("FREE THROW"));
+    QVERIFY(panel.inherits("Ui_ActionButtonWidget"));
     // The bracketed keys are text only: the panel binds no shortcut.
     QVERIFY(panel.btnBlock->shortcut().isEmpty());
 }

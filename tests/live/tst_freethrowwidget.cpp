@@ -73,6 +73,7 @@ void TestFreeThrowWidget::form() {
     FreeThrowWidget panel(nullptr);
     QCOMPARE(panel.objectName(), QStringLiteral("FreeThrowWidget"));
     QCOMPARE(panel.windowTitle(), QStringLiteral("Free Throw..."));
+    QVERIFY(panel.inherits("Ui_FreeThrowWidget"));
     QCOMPARE(panel.size(), QSize(266, 224));
     QCOMPARE(panel.lblFreeThrow->text(), QStringLiteral("Free Throw:"));
     QCOMPARE(panel.lblFreeThrow->font().pointSize(), 13);

@@ -33,6 +33,7 @@ void TestTeamScoreEditWidget::beforeSetMirroredButtonsAreBlankButEmit() {
     TeamScoreEditWidget row(nullptr);
     QCOMPARE(row.objectName(), QStringLiteral("TeamScoreEditWidget"));
     QCOMPARE(row.windowTitle(), QStringLiteral("Score..."));
+    QVERIFY(row.inherits("Ui_TeamScoreEditWidget"));
     row.resize(505, 41);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
