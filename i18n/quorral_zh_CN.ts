@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
     <context>
+        <name>ActionButtonWidget</name>
+        <message>
+            <source>Action...</source>
+            <translation>动作...</translation>
+        </message>
+        <message>
+            <source>BLOCK [F1]</source>
+            <translation>盖帽 [F1]</translation>
+        </message>
+        <message>
+            <source>TURNOVER [F2]</source>
+            <translation>失误 [F2]</translation>
+        </message>
+        <message>
+            <source>STEAL [F3]</source>
+            <translation>抢断 [F3]</translation>
+        </message>
+        <message>
+            <source>ASSIST [F4]</source>
+            <translation>助攻 [F4]</translation>
+        </message>
+        <message>
+            <source>DEF FOUL</source>
+            <translation>防守犯规</translation>
+        </message>
+        <message>
+            <source>OFF FOUL</source>
+            <translation>进攻犯规</translation>
+        </message>
+        <message>
+            <source>TEC FOUL</source>
+            <translation>技术犯规</translation>
+        </message>
+        <message>
+            <source>FOULS DRAWN</source>
+            <translation>被犯规</translation>
+        </message>
+        <message>
+            <source>DEF REBOUND</source>
+            <translation>防守篮板</translation>
+        </message>
+        <message>
+            <source>OFF REBOUND</source>
+            <translation>进攻篮板</translation>
+        </message>
+        <message>
+            <source>FB SUCCESS</source>
+            <translation>快攻成功</translation>
+        </message>
+        <message>
+            <source>FB FAILED</source>
+            <translation>快攻失败</translation>
+        </message>
+        <message>
+            <source>FREE THROW</source>
+            <translation>罚球</translation>
+        </message>
+    </context>
+    <context>
         <name>Application</name>
         <message>
             <source>Morvane Sports Software</source>
@@ -219,6 +278,64 @@
         <message>
             <source>-1</source>
             <translation>-1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeThrowWidget</name>
+        <message>
+            <source>Free Throw...</source>
+            <translation>罚球...</translation>
+        </message>
+        <message>
+            <source>Free Throw:</source>
+            <translation>罚球：</translation>
+        </message>
+        <message>
+            <source>Player Name</source>
+            <translation>球员姓名</translation>
+        </message>
+        <message>
+            <source>1st </source>
+            <translation>第1罚 </translation>
+        </message>
+        <message>
+            <source>2nd </source>
+            <translation>第2罚 </translation>
+        </message>
+        <message>
+            <source>3rd </source>
+            <translation>第3罚 </translation>
+        </message>
+        <message>
+            <source>Made</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>Missed</source>
+            <translation>不中</translation>
+        </message>
+        <message>
+            <source>Violation</source>
+            <translation>违例</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>完成</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>加载球员信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>加载球队信息时出错。</translation>
+        </message>
+    </context>
+    <context>
+        <name>TeamScoreEditWidget</name>
+        <message>
+            <source>Score...</source>
+            <translation>比分...</translation>
         </message>
     </context>
 </TS>
