@@ -16,4 +16,175 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>EventInfo</name>
+    <message>
+        <source>Start Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defensive Foul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offensive Foul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technical Foul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fouls Drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defensive Rebound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offensive Rebound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In (Starter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Point Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Point Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Point Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Point Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Point Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Point Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw Violation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "clock/timertypes.h"
 #include "core/msgbox.h"
 #include "core/settings.h"
 
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[]) {
     Application app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    RegisterTimerMetaTypes();
 
     if (!Settings::Init()) {
         return 1;

@@ -1,0 +1,38 @@
+#ifndef QUORRAL_CPTTIMERUDPSERVER_H
+#define QUORRAL_CPTTIMERUDPSERVER_H
+
+#include "clock/clockframedecoder.h"
+#include "clock/clocksourcefilter.h"
+#include "clock/timertypes.h"
+
+#include <QObject>
+
+class QUdpSocket;
+
+// Receives the game clock of an outside timing system over UDP and emits
+// what it decodes. Datagrams from senders other than the configured clock
+// sources are dropped.
+class CptTimerUdpServer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr quint16 kDefaultPort = 2782;
+
+    explicit CptTimerUdpServer(quint16 pPort = kDefaultPort, QObject* pParent = nullptr);
+    ~CptTimerUdpServer() override;
+
+    bool IsBound() const;
+
+signals:
+    void OnStatusChanged(CptTimerStatus pStatus);
+    void OnTimeChanged(CptTimerStatus pStatus, long pTime, CptTimerCountDirection pCountDirection);
+
+public slots:
+    void DoReadRead();
+
+private:
+    QUdpSocket* m_Socket = nullptr;
+    ClockFrameDecoder m_Decoder{ClockFrameDecoder::GameClock};
+    ClockSourceFilter m_Sources;
+};
+
+#endif

@@ -1,0 +1,66 @@
+#include "clock/shttimermanager.h"
+
+#include "clock/shttimer.h"
+#include "clock/shttimerudpserver.h"
+
+#include <QTimerEvent>
+
+ShtTimerManager::ShtTimerManager(quint16 pUdpPort, QObject* pParent)
+    : QObject(pParent), m_UdpPort(pUdpPort) {}
+
+ShtTimerManager::~ShtTimerManager() {
+    ClearTimers();
+    if (m_TimerId != -1) {
+        killTimer(m_TimerId);
+        m_TimerId = -1;
+    }
+    delete m_UdpServer;
+    m_UdpServer = nullptr;
+    m_Mode = TimerModeOff;
+}
+
+void ShtTimerManager::ClearTimers() {
+    while (!m_Timers.isEmpty()) {
+        ShtTimer* timer = m_Timers.takeFirst();
+        timer->Reset();
+        delete timer;
+    }
+}
+
+void ShtTimerManager::SetMode(int pMode) {
+    ClearTimers();
+    if (m_TimerId != -1) {
+        killTimer(m_TimerId);
+        m_TimerId = -1;
+    }
+    delete m_UdpServer;
+    m_UdpServer = nullptr;
+
+    m_Mode = pMode;
+    if (pMode == TimerModeInternal) {
+        m_TimerId = startTimer(kTickMs, Qt::PreciseTimer);
+    } else if (pMode == TimerModeExternal) {
+        m_UdpServer = new ShtTimerUdpServer(m_UdpPort);
+        connect(m_UdpServer, &ShtTimerUdpServer::OnStatusChanged, this,
+                &ShtTimerManager::OnStatusChanged);
+        connect(m_UdpServer, &ShtTimerUdpServer::OnTimeChanged, this,
+                &ShtTimerManager::OnTimeChanged);
+    }
+}
+
+void ShtTimerManager::DoTick() {
+    if (m_Mode != TimerModeInternal) {
+        return;
+    }
+    for (ShtTimer* timer : std::as_const(m_Timers)) {
+        timer->Tick();
+    }
+}
+
+void ShtTimerManager::timerEvent(QTimerEvent* pEvent) {
+    if (pEvent->timerId() == m_TimerId) {
+        DoTick();
+        return;
+    }
+    QObject::timerEvent(pEvent);
+}

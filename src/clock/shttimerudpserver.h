@@ -1,0 +1,40 @@
+#ifndef QUORRAL_SHTTIMERUDPSERVER_H
+#define QUORRAL_SHTTIMERUDPSERVER_H
+
+#include "clock/clockframedecoder.h"
+#include "clock/clocksourcefilter.h"
+#include "clock/timertypes.h"
+
+#include <QObject>
+#include <QString>
+
+class QUdpSocket;
+
+// Receives the named shot clocks of an outside timing system over UDP and
+// emits what it decodes. Datagrams from senders other than the configured
+// clock sources are dropped.
+class ShtTimerUdpServer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr quint16 kDefaultPort = 2786;
+
+    explicit ShtTimerUdpServer(quint16 pPort = kDefaultPort, QObject* pParent = nullptr);
+    ~ShtTimerUdpServer() override;
+
+    bool IsBound() const;
+
+signals:
+    void OnStatusChanged(const QString& pTimerName, ShtTimerStatus pStatus);
+    void OnTimeChanged(const QString& pTimerName, ShtTimerStatus pStatus, long pTime,
+                       ShtTimerCountDirection pCountDirection);
+
+public slots:
+    void DoReadRead();
+
+private:
+    QUdpSocket* m_Socket = nullptr;
+    ClockFrameDecoder m_Decoder{ClockFrameDecoder::ShotClock};
+    ClockSourceFilter m_Sources;
+};
+
+#endif

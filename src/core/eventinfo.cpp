@@ -1,0 +1,312 @@
+#include "core/eventinfo.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+// The event type a result belongs to; 0 for None and unknown results.
+int TypeOfResult(int result) {
+    if (result >= EventInfo::InStarter && result <= EventInfo::Out) {
+        return EventInfo::Substitution;
+    }
+    if (result >= EventInfo::Full && result <= EventInfo::Partial) {
+        return EventInfo::Timeout;
+    }
+    if (result >= EventInfo::OnePointMiss && result <= EventInfo::CancelPoint) {
+        return EventInfo::Shot;
+    }
+    if (result >= EventInfo::Success && result <= EventInfo::Failed) {
+        return EventInfo::FastBreak;
+    }
+    if (result >= EventInfo::FreeThrowMiss && result <= EventInfo::FreeThrowMade) {
+        return EventInfo::FreeThrow;
+    }
+    if (result >= EventInfo::PlusOne && result <= EventInfo::MinusOne) {
+        return EventInfo::ManualScore;
+    }
+    return 0;
+}
+
+const QString& Dash() {
+    static const QString dash = QStringLiteral("-");
+    return dash;
+}
+} // namespace
+
+EventInfo::EventInfo() : BaseInfo() {}
+
+EventInfo::EventInfo(const EventInfo& other) : BaseInfo() {
+    CopyFields(other);
+}
+
+EventInfo& EventInfo::operator=(const EventInfo& other) {
+    if (this != &other) {
+        CopyFields(other);
+    }
+    return *this;
+}
+
+void EventInfo::CopyFields(const EventInfo& other) {
+    eventid = other.eventid;
+    matchid = other.matchid;
+    period = other.period;
+    periodtime = other.periodtime;
+    teamid = other.teamid;
+    playerid = other.playerid;
+    eventtype = other.eventtype;
+    eventresult = other.eventresult;
+    shotcourt = other.shotcourt;
+    shotpositionx = other.shotpositionx;
+    shotpositiony = other.shotpositiony;
+}
+
+void EventInfo::RegisterMetaType() {
+    qRegisterMetaType<EventInfo>("EventInfo");
+}
+
+bool EventInfo::CreateTable() {
+    QSqlQuery query;
+    return query.exec(QStringLiteral(
+        "CREATE TABLE event (eventid INTEGER PRIMARY KEY,matchid INTEGER,period INTEGER,"
+        "periodtime INTEGER,teamid INTEGER,playerid INTEGER,eventtype INTEGER,"
+        "eventresult INTEGER,shotcourt INTEGER,shotpositionx INTEGER,shotpositiony INTEGER,"
+        "FOREIGN KEY(matchid) REFERENCES match(matchid))"));
+}
+
+bool EventInfo::Delete(int eventId) {
+    QSqlQuery query;
+    if (!query.prepare(QStringLiteral("DELETE FROM event WHERE eventid=:eventid"))) {
+        return false;
+    }
+    query.bindValue(QStringLiteral(":eventid"), eventId);
+    return query.exec();
+}
+
+bool EventInfo::DeleteByMatch(int matchId) {
+    QSqlQuery query;
+    if (!query.prepare(QStringLiteral("DELETE FROM event WHERE matchid=:matchid"))) {
+        return false;
+    }
+    query.bindValue(QStringLiteral(":matchid"), matchId);
+    return query.exec();
+}
+
+bool EventInfo::LoadAll(int matchId, QList<EventInfo>* out) {
+    QList<int> ids;
+    {
+        QSqlQuery query;
+        if (!query.prepare(QStringLiteral(
+                "SELECT eventid FROM event WHERE matchid=:matchid ORDER BY eventid"))) {
+            return false;
+        }
+        query.bindValue(QStringLiteral(":matchid"), matchId);
+        if (!query.exec()) {
+            return false;
+        }
+        while (query.next()) {
+            ids.append(query.value(0).toInt());
+        }
+    }
+    for (int id : ids) {
+        EventInfo event;
+        // A row that vanished since the SELECT is skipped.
+        if (Load(id, &event)) {
+            out->append(event);
+        }
+    }
+    return true;
+}
+
+bool EventInfo::Load(int eventId, EventInfo* out) {
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "SELECT matchid, period, periodtime, teamid, playerid, eventtype, eventresult, "
+        "shotcourt, shotpositionx, shotpositiony FROM event WHERE eventid=:eventid"));
+    query.bindValue(QStringLiteral(":eventid"), eventId);
+    if (!query.exec()) {
+        return ShowDatabaseError(query);
+    }
+    if (!query.next()) {
+        return false;
+    }
+    out->eventid = eventId;
+    out->matchid = query.value(0).toInt();
+    out->period = query.value(1).toInt();
+    out->periodtime = query.value(2).toInt();
+    out->teamid = query.value(3).toInt();
+    out->playerid = query.value(4).toInt();
+    out->eventtype = query.value(5).toInt();
+    out->eventresult = query.value(6).toInt();
+    out->shotcourt = query.value(7).toInt();
+    out->shotpositionx = query.value(8).toInt();
+    out->shotpositiony = query.value(9).toInt();
+    return true;
+}
+
+bool EventInfo::Insert() {
+    if (eventid >= 0) {
+        return false;
+    }
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "INSERT INTO event (matchid, period, periodtime, teamid, playerid, eventtype, "
+        "eventresult, shotcourt, shotpositionx, shotpositiony) VALUES (:matchid, :period, "
+        ":periodtime, :teamid, :playerid, :eventtype, :eventresult, :shotcourt, "
+        ":shotpositionx, :shotpositiony)"));
+    query.bindValue(QStringLiteral(":matchid"), matchid);
+    query.bindValue(QStringLiteral(":period"), period);
+    query.bindValue(QStringLiteral(":periodtime"), periodtime);
+    query.bindValue(QStringLiteral(":teamid"), teamid);
+    query.bindValue(QStringLiteral(":playerid"), playerid);
+    query.bindValue(QStringLiteral(":eventtype"), eventtype);
+    query.bindValue(QStringLiteral(":eventresult"), eventresult);
+    query.bindValue(QStringLiteral(":shotcourt"), shotcourt);
+    query.bindValue(QStringLiteral(":shotpositionx"), shotpositionx);
+    query.bindValue(QStringLiteral(":shotpositiony"), shotpositiony);
+    if (!query.exec()) {
+        return ShowDatabaseError(query);
+    }
+    eventid = query.lastInsertId().toInt();
+    return true;
+}
+
+bool EventInfo::Update() {
+    if (eventid < 0) {
+        return false;
+    }
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "UPDATE event SET matchid=:matchid, period=:period, periodtime=:periodtime, "
+        "teamid=:teamid, playerid=:playerid, eventtype=:eventtype, eventresult=:eventresult, "
+        "shotcourt=:shotcourt, shotpositionx=:shotpositionx, shotpositiony=:shotpositiony "
+        "WHERE eventid=:eventid"));
+    query.bindValue(QStringLiteral(":matchid"), matchid);
+    query.bindValue(QStringLiteral(":period"), period);
+    query.bindValue(QStringLiteral(":periodtime"), periodtime);
+    query.bindValue(QStringLiteral(":teamid"), teamid);
+    query.bindValue(QStringLiteral(":playerid"), playerid);
+    query.bindValue(QStringLiteral(":eventtype"), eventtype);
+    query.bindValue(QStringLiteral(":eventresult"), eventresult);
+    query.bindValue(QStringLiteral(":shotcourt"), shotcourt);
+    query.bindValue(QStringLiteral(":shotpositionx"), shotpositionx);
+    query.bindValue(QStringLiteral(":shotpositiony"), shotpositiony);
+    query.bindValue(QStringLiteral(":eventid"), eventid);
+    if (!query.exec()) {
+        return ShowDatabaseError(query);
+    }
+    return true;
+}
+
+QString EventInfo::FormatPeriodTime(int tenths) {
+    const int minutes = tenths / 600;
+    const int seconds = (tenths / 10) % 60;
+    return QStringLiteral("%1:%2")
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
+QString EventInfo::GetPeriodTimeText() const {
+    return FormatPeriodTime(periodtime);
+}
+
+QString EventInfo::GetEventTypeText() const {
+    switch (eventtype) {
+    case StartPeriod:
+        return tr("Start Period");
+    case EndPeriod:
+        return tr("End Period");
+    case Substitution:
+        return tr("Substitution");
+    case Timeout:
+        return tr("Timeout");
+    case Shot:
+        return tr("Shot");
+    case Block:
+        return tr("Block");
+    case Turnover:
+        return tr("Turnover");
+    case Steal:
+        return tr("Steal");
+    case Assist:
+        return tr("Assist");
+    case DefensiveFoul:
+        return tr("Defensive Foul");
+    case OffensiveFoul:
+        return tr("Offensive Foul");
+    case TechnicalFoul:
+        return tr("Technical Foul");
+    case FoulsDrawn:
+        return tr("Fouls Drawn");
+    case DefensiveRebound:
+        return tr("Defensive Rebound");
+    case OffensiveRebound:
+        return tr("Offensive Rebound");
+    case FastBreak:
+        return tr("Fast Break");
+    case FreeThrow:
+        return tr("Free Throw");
+    case ManualScore:
+        return tr("Manual Score");
+    default:
+        return Dash();
+    }
+}
+
+QString EventInfo::GetEventResultText() const {
+    // A result is shown only with the type it belongs to.
+    if (TypeOfResult(eventresult) != eventtype) {
+        return Dash();
+    }
+    switch (eventresult) {
+    case InStarter:
+        return tr("In (Starter)");
+    case In:
+        return tr("In");
+    case Out:
+        return tr("Out");
+    case Full:
+        return tr("Full");
+    case Partial:
+        return tr("Partial");
+    case OnePointMiss:
+        return tr("One Point Miss");
+    case OnePointBlocked:
+        return tr("One Point Blocked");
+    case OnePointMade:
+        return tr("One Point Made");
+    case TwoPointMiss:
+        return tr("Two Point Miss");
+    case TwoPointBlocked:
+        return tr("Two Point Blocked");
+    case TwoPointMade:
+        return tr("Two Point Made");
+    case ThreePointMiss:
+        return tr("Three Point Miss");
+    case ThreePointBlocked:
+        return tr("Three Point Blocked");
+    case ThreePointMade:
+        return tr("Three Point Made");
+    case CancelPoint:
+        return tr("Cancel Point");
+    case Success:
+        return tr("Success");
+    case Failed:
+        return tr("Failed");
+    case FreeThrowMiss:
+        return tr("Free Throw Miss");
+    case FreeThrowViolation:
+        return tr("Free Throw Violation");
+    case FreeThrowMade:
+        return tr("Free Throw Made");
+    case PlusOne:
+        return tr("+1");
+    case PlusTwo:
+        return tr("+2");
+    case PlusThree:
+        return tr("+3");
+    case MinusOne:
+        return tr("-1");
+    default:
+        return Dash();
+    }
+}

@@ -1,0 +1,66 @@
+#ifndef QUORRAL_EVENTINFOLIST_H
+#define QUORRAL_EVENTINFOLIST_H
+
+#include "core/eventinfo.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// The event log of one match, in insertion order. Every change is written to
+// the database first, then made in the list, then signalled, so receivers
+// read the new state and get the old event as the argument.
+class EventInfoList : public QObject {
+    Q_OBJECT
+public:
+    EventInfoList();
+
+    // Appends the match's stored events after those already held; no signal.
+    bool Load(int matchId);
+
+    // Returns the stored record, or a default record (eventid -1) on failure.
+    EventInfo AppendEvent(int matchId, int period, int periodTime, int teamId, int playerId,
+                          int eventType, int eventResult, int shotCourt, int shotPositionX,
+                          int shotPositionY);
+    // Refuses an index out of range and a record whose eventid is not the
+    // one of the entry at that index.
+    bool ModifyEvent(int index, const EventInfo& event);
+    bool RemoveEvent(int index);
+
+    // index must lie in 0 .. Count() - 1.
+    const EventInfo& At(int index) const { return events.at(index); }
+    int Count() const { return int(events.size()); }
+
+    // Statistics; each makes one pass over the log and changes nothing.
+    int GetPlusMinus(int teamId, int playerId) const;
+    QString GetPlusMinusText(int teamId, int playerId) const;
+    void GetTeamPoints(int teamId, int& teamPoints, int& totalPoints) const;
+    void GetTeamOnePointers(int teamId, int& teamAttempts, int& teamMade, int& totalAttempts,
+                            int& totalMade) const;
+    void GetTeamTwoPointers(int teamId, int& teamAttempts, int& teamMade, int& totalAttempts,
+                            int& totalMade) const;
+    void GetTeamThreePointers(int teamId, int& teamAttempts, int& teamMade, int& totalAttempts,
+                              int& totalMade) const;
+    void GetTeamFreeThrows(int teamId, int& teamAttempts, int& teamMade, int& totalAttempts,
+                           int& totalMade) const;
+    void GetTeamRebounds(int teamId, int& teamDefensive, int& totalDefensive, int& teamOffensive,
+                         int& totalOffensive) const;
+    void GetTeamFastBreaks(int teamId, int& teamAttempts, int& teamSuccesses, int& totalAttempts,
+                           int& totalSuccesses) const;
+    void GetTeamBlocks(int teamId, int& teamCount, int& totalCount) const;
+    void GetTeamAssists(int teamId, int& teamCount, int& totalCount) const;
+    void GetTeamSteals(int teamId, int& teamCount, int& totalCount) const;
+    void GetTeamTurnovers(int teamId, int& teamCount, int& totalCount) const;
+    void GetTeamFoulsDrawn(int teamId, int& teamCount, int& totalCount) const;
+    void GetTeamFouls(int teamId, int& teamCount, int& totalCount) const;
+
+signals:
+    void OnEventAppended(int pEventIndex);
+    void OnEventModified(int pEventIndex, const EventInfo& pOriginalEventInfo);
+    void OnEventRemoved(int pEventIndex, const EventInfo& pOriginalEventInfo);
+
+private:
+    QList<EventInfo> events;
+};
+
+#endif
