@@ -17,6 +17,29 @@
     </message>
 </context>
 <context>
+    <name>Db</name>
+    <message>
+        <source>RULENAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Season</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EventInfo</name>
     <message>
         <source>Start Period</source>

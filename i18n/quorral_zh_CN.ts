@@ -17,6 +17,29 @@
         </message>
     </context>
     <context>
+        <name>Db</name>
+        <message>
+            <source>RULENAME</source>
+            <translation>CBA</translation>
+        </message>
+        <message>
+            <source>Sample Season</source>
+            <translation>示例赛季</translation>
+        </message>
+        <message>
+            <source>Team A</source>
+            <translation>A队</translation>
+        </message>
+        <message>
+            <source>Team B</source>
+            <translation>B队</translation>
+        </message>
+        <message>
+            <source>Player %1</source>
+            <translation>球员%1</translation>
+        </message>
+    </context>
+    <context>
         <name>EventInfo</name>
         <message>
             <source>Start Period</source>

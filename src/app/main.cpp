@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "clock/timertypes.h"
+#include "core/db.h"
 #include "core/msgbox.h"
 #include "core/settings.h"
 
@@ -11,6 +12,10 @@ int main(int argc, char* argv[]) {
     RegisterTimerMetaTypes();
 
     if (!Settings::Init()) {
+        return 1;
+    }
+    if (!Db::Initialize()) {
+        MsgBox::ShowCritical(nullptr, QStringLiteral("Error when initialize database."));
         return 1;
     }
 

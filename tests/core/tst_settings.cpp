@@ -33,15 +33,33 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("setter");
-        QTest::newRow("mode") << "ScoreLinkSettings" << "mode" << "Rask" << 0;
-        QTest::newRow("ip") << "ScoreLinkSettings" << "ip" << "10.1.2.3" << 1;
-        QTest::newRow("raskcom") << "ScoreLinkSettings" << "raskcom" << "/dev/ttyS0" << 2;
-        QTest::newRow("raskversion") << "ScoreLinkSettings" << "raskversion" << "2012" << 3;
-        QTest::newRow("broadcast") << "BoradcastSettings" << "enable" << "false" << 4;
-        QTest::newRow("lumet enable") << "LumetSettings" << "enable" << "true" << 5;
-        QTest::newRow("lumet ip") << "LumetSettings" << "ip" << "10.0.0.9" << 5;
-        QTest::newRow("online enable") << "OnlineStatistics" << "enable" << "false" << 6;
-        QTest::newRow("online url") << "OnlineStatistics" << "url" << "http://x/y" << 6;
+        QTest::newRow("mode") << "ScoreLinkSettings"
+                              << "mode"
+                              << "Rask" << 0;
+        QTest::newRow("ip") << "ScoreLinkSettings"
+                            << "ip"
+                            << "10.1.2.3" << 1;
+        QTest::newRow("raskcom") << "ScoreLinkSettings"
+                                 << "raskcom"
+                                 << "/dev/ttyS0" << 2;
+        QTest::newRow("raskversion") << "ScoreLinkSettings"
+                                     << "raskversion"
+                                     << "2012" << 3;
+        QTest::newRow("broadcast") << "BoradcastSettings"
+                                   << "enable"
+                                   << "false" << 4;
+        QTest::newRow("lumet enable") << "LumetSettings"
+                                      << "enable"
+                                      << "true" << 5;
+        QTest::newRow("lumet ip") << "LumetSettings"
+                                  << "ip"
+                                  << "10.0.0.9" << 5;
+        QTest::newRow("online enable") << "OnlineStatistics"
+                                       << "enable"
+                                       << "false" << 6;
+        QTest::newRow("online url") << "OnlineStatistics"
+                                    << "url"
+                                    << "http://x/y" << 6;
     }
 
     void writesGroupFiles() {
@@ -50,13 +68,27 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, setter);
         switch (setter) {
-        case 0: QVERIFY(Settings::SetScoreLinkMode(expected)); break;
-        case 1: QVERIFY(Settings::SetVantorIp(expected)); break;
-        case 2: QVERIFY(Settings::SetRaskCom(expected)); break;
-        case 3: QVERIFY(Settings::SetRaskVersion(expected)); break;
-        case 4: QVERIFY(Settings::SetBroadcastSettings(false)); break;
-        case 5: QVERIFY(Settings::SetLumetSettings(true, QStringLiteral("10.0.0.9"))); break;
-        case 6: QVERIFY(Settings::SetOnlineStatisticsSettings(false, QStringLiteral("http://x/y"))); break;
+        case 0:
+            QVERIFY(Settings::SetScoreLinkMode(expected));
+            break;
+        case 1:
+            QVERIFY(Settings::SetVantorIp(expected));
+            break;
+        case 2:
+            QVERIFY(Settings::SetRaskCom(expected));
+            break;
+        case 3:
+            QVERIFY(Settings::SetRaskVersion(expected));
+            break;
+        case 4:
+            QVERIFY(Settings::SetBroadcastSettings(false));
+            break;
+        case 5:
+            QVERIFY(Settings::SetLumetSettings(true, QStringLiteral("10.0.0.9")));
+            break;
+        case 6:
+            QVERIFY(Settings::SetOnlineStatisticsSettings(false, QStringLiteral("http://x/y")));
+            break;
         }
         const QString path = TestEnv::UserDir() + QLatin1Char('/') + group;
         QVERIFY(QFile::exists(path));

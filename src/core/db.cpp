@@ -1,0 +1,244 @@
+#include "core/db.h"
+
+#include "core/eventinfo.h"
+#include "core/matchinfo.h"
+#include "core/playerinfo.h"
+#include "core/playerstatsinfo.h"
+#include "core/ruleinfo.h"
+#include "core/seasoninfo.h"
+#include "core/teaminfo.h"
+#include "core/userpath.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+std::function<QDateTime()>& Clock() {
+    static std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    return now;
+}
+
+QSqlDatabase DefaultDb() {
+    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+}
+
+bool Exec(const QString& statement) {
+    QSqlQuery query;
+    return query.exec(statement);
+}
+
+const char* const kSavepoint = "SAVEPOINT quorral_edit";
+const char* const kRelease = "RELEASE SAVEPOINT quorral_edit";
+const char* const kRollbackTo = "ROLLBACK TO SAVEPOINT quorral_edit";
+
+// Primary SQLite result codes that say the file is not (or no longer) a
+// database this program can use, as opposed to a passing failure.
+bool IsSchemaError(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    if (!ok) {
+        return false;
+    }
+    enum { SqliteError = 1, SqliteCorrupt = 11, SqliteNotADb = 26 };
+    return code == SqliteError || code == SqliteCorrupt || code == SqliteNotADb;
+}
+} // namespace
+
+void Db::SetClock(std::function<QDateTime()> now) {
+    Clock() = now ? std::move(now) : [] { return QDateTime::currentDateTime(); };
+}
+
+QString Db::BackupPath(const QString& dbPath, const QDateTime& when) {
+    return dbPath + QLatin1Char('.') + when.toString(QStringLiteral("yyyyMMdd-HHmmsszzz")) +
+           QStringLiteral(".bak");
+}
+
+bool Db::Initialize() {
+    UserPath userPath;
+    const QString path = userPath.GetUserDir().filePath(FileName());
+    const bool existed = QFile::exists(path);
+
+    QSqlDatabase db = QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
+                          ? DefaultDb()
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.close();
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        qDebug() << "Db: cannot open" << path << db.lastError().text();
+        return false;
+    }
+
+    if (existed) {
+        switch (CheckSchema()) {
+        case VersionCurrent:
+            return true;
+        case VersionFailed:
+            db.close();
+            return false;
+        case VersionOther:
+            break;
+        }
+    }
+
+    db.close();
+    if (existed && !MoveAside(path)) {
+        return false;
+    }
+    if (!db.open()) {
+        return false;
+    }
+    if (!BuildNew()) {
+        // Leave no half-built file behind: the next start builds again.
+        db.close();
+        QFile::remove(path);
+        return false;
+    }
+    return true;
+}
+
+bool Db::MoveAside(const QString& dbPath) {
+    const QString backup = BackupPath(dbPath, Clock()());
+    if (!QFile::rename(dbPath, backup)) {
+        qDebug() << "Db: cannot move" << dbPath << "aside to" << backup;
+        return false;
+    }
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString companion = dbPath + QLatin1String(suffix);
+        if (QFile::exists(companion) && !QFile::rename(companion, backup + QLatin1String(suffix))) {
+            qDebug() << "Db: cannot move" << companion << "aside";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Db::BuildNew() {
+    if (!Transaction()) {
+        return false;
+    }
+    if (!CreateTables() || !CreateSampleData()) {
+        Rollback();
+        return false;
+    }
+    return Commit();
+}
+
+bool Db::Finalize() {
+    DefaultDb().close();
+    return true;
+}
+
+Db::VersionCheck Db::CheckSchema() {
+    QSqlQuery query;
+    if (!query.prepare(QStringLiteral("SELECT value FROM system WHERE name='version'")) ||
+        !query.exec()) {
+        return IsSchemaError(query.lastError()) ? VersionOther : VersionFailed;
+    }
+    if (!query.next()) {
+        return VersionOther;
+    }
+    return query.value(0).toString() == SchemaVersion() ? VersionCurrent : VersionOther;
+}
+
+bool Db::CheckVersion() {
+    return CheckSchema() == VersionCurrent;
+}
+
+bool Db::CreateTables() {
+    {
+        QSqlQuery query;
+        if (!query.exec(QStringLiteral("CREATE TABLE system (name VARCHAR,value VARCHAR)"))) {
+            return false;
+        }
+        if (!query.prepare(QStringLiteral("INSERT INTO system VALUES (:name, :value)"))) {
+            return false;
+        }
+        query.bindValue(QStringLiteral(":name"), QStringLiteral("version"));
+        query.bindValue(QStringLiteral(":value"), SchemaVersion());
+        if (!query.exec()) {
+            return false;
+        }
+    }
+    if (!RuleInfo::CreateTable() || !SeasonInfo::CreateTable() || !TeamInfo::CreateTable() ||
+        !PlayerInfo::CreateTable() || !MatchInfo::CreateTable() || !EventInfo::CreateTable() ||
+        !PlayerStatsInfo::CreateTable()) {
+        return false;
+    }
+    for (void (RuleInfo::*preset)() :
+         {&RuleInfo::SetFIBA, &RuleInfo::SetFIBA3V3, &RuleInfo::SetNBA, &RuleInfo::SetCBA}) {
+        RuleInfo rule;
+        (rule.*preset)();
+        if (!rule.Insert()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Db::CreateSampleData() {
+    RuleInfo rule;
+    if (!RuleInfo::LoadByName(tr("RULENAME"), &rule) && !RuleInfo::LoadByName(QString(), &rule)) {
+        return false;
+    }
+
+    SeasonInfo season;
+    season.SetSeasonName(tr("Sample Season"));
+    season.SetRuleId(rule.GetRuleId());
+    if (!season.Insert()) {
+        return false;
+    }
+
+    TeamInfo teamA;
+    teamA.SetSeasonId(season.GetSeasonId());
+    teamA.SetTeamName(tr("Team A"));
+    if (!teamA.Insert()) {
+        return false;
+    }
+    TeamInfo teamB;
+    teamB.SetSeasonId(season.GetSeasonId());
+    teamB.SetTeamName(tr("Team B"));
+    if (!teamB.Insert()) {
+        return false;
+    }
+
+    for (int i = 1; i <= 12; ++i) {
+        for (int teamId : {teamA.GetTeamId(), teamB.GetTeamId()}) {
+            PlayerInfo player;
+            player.SetTeamId(teamId);
+            player.SetPlayerNumber(QString::number(i));
+            player.SetPlayerName(tr("Player %1").arg(i));
+            player.SetStartingPlayer(false);
+            if (!player.Insert()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Db::Transaction() {
+    return DefaultDb().transaction();
+}
+
+bool Db::Commit() {
+    return DefaultDb().commit();
+}
+
+bool Db::Rollback() {
+    return DefaultDb().rollback();
+}
+
+bool Db::SetSavepoint() {
+    return Exec(QLatin1String(kSavepoint));
+}
+
+bool Db::ReleaseSavepoint() {
+    return Exec(QLatin1String(kRelease));
+}
+
+bool Db::RollbackToSavepoint() {
+    return Exec(QLatin1String(kRollbackTo)) && Exec(QLatin1String(kRelease));
+}

@@ -1,0 +1,48 @@
+#ifndef QUORRAL_DB_H
+#define QUORRAL_DB_H
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+// The database file in the user folder, on the default connection.
+class Db : public QObject {
+    Q_OBJECT
+public:
+    enum VersionCheck {
+        VersionCurrent, // the schema this program writes
+        VersionOther,   // another schema, no schema, or not a database: rebuild
+        VersionFailed   // the check itself failed (busy, locked, I/O): do not touch the file
+    };
+
+    static bool Initialize();
+    static bool Finalize();
+    static bool CheckVersion();
+    static VersionCheck CheckSchema();
+    static bool CreateTables();
+    static bool CreateSampleData();
+
+    static bool Transaction();
+    static bool Commit();
+    static bool Rollback();
+
+    // One savepoint of a fixed name inside the open transaction.
+    static bool SetSavepoint();
+    static bool ReleaseSavepoint();
+    // Undoes everything since SetSavepoint and ends the savepoint.
+    static bool RollbackToSavepoint();
+
+    static QString SchemaVersion() { return QStringLiteral("161219"); }
+    static QString FileName() { return QStringLiteral("quorral.db"); }
+
+    // The time stamp of a moved-aside database; tests fix it.
+    static void SetClock(std::function<QDateTime()> now);
+    static QString BackupPath(const QString& dbPath, const QDateTime& when);
+
+private:
+    static bool MoveAside(const QString& dbPath);
+    static bool BuildNew();
+};
+
+#endif

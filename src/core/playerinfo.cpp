@@ -1,0 +1,124 @@
+#include "core/playerinfo.h"
+
+#include "core/sqltext.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+PlayerInfo::PlayerInfo(const PlayerInfo& other) : BaseInfo() {
+    CopyFields(other);
+}
+
+PlayerInfo& PlayerInfo::operator=(const PlayerInfo& other) {
+    if (this != &other) {
+        CopyFields(other);
+    }
+    return *this;
+}
+
+void PlayerInfo::CopyFields(const PlayerInfo& other) {
+    mPlayerId = other.mPlayerId;
+    mTeamId = other.mTeamId;
+    mPlayerNumber = other.mPlayerNumber;
+    mPlayerName = other.mPlayerName;
+    mStartingPlayer = other.mStartingPlayer;
+    mMemo = other.mMemo;
+}
+
+bool PlayerInfo::CreateTable() {
+    QSqlQuery query;
+    return query.exec(QStringLiteral(
+        "CREATE TABLE player (playerid INTEGER PRIMARY KEY,teamid INTEGER,playernumber "
+        "VARCHAR,playername VARCHAR,startingplayer BOOL,memo VARCHAR,FOREIGN KEY(teamid) "
+        "REFERENCES team(teamid))"));
+}
+
+bool PlayerInfo::Delete(int playerId) {
+    QSqlQuery query;
+    query.prepare(QStringLiteral("DELETE FROM player WHERE playerid=:playerid"));
+    query.bindValue(QStringLiteral(":playerid"), playerId);
+    return query.exec();
+}
+
+bool PlayerInfo::LoadAll(int teamId, QList<PlayerInfo>* out) {
+    QList<int> ids;
+    {
+        QSqlQuery query;
+        query.prepare(
+            QStringLiteral("SELECT playerid FROM player WHERE teamid=:teamid ORDER BY playerid"));
+        query.bindValue(QStringLiteral(":teamid"), teamId);
+        if (!query.exec()) {
+            return false;
+        }
+        while (query.next()) {
+            ids.append(query.value(0).toInt());
+        }
+    }
+    for (int id : ids) {
+        PlayerInfo player;
+        if (Load(id, &player)) {
+            out->append(player);
+        }
+    }
+    return true;
+}
+
+bool PlayerInfo::Load(int playerId, PlayerInfo* out) {
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT teamid, playernumber, playername, startingplayer, memo "
+                                 "FROM player WHERE playerid=:playerid"));
+    query.bindValue(QStringLiteral(":playerid"), playerId);
+    if (!query.exec()) {
+        return ShowDatabaseError(query);
+    }
+    if (!query.next()) {
+        return false;
+    }
+    out->mPlayerId = playerId;
+    out->mTeamId = query.value(0).toInt();
+    out->mPlayerNumber = query.value(1).toString();
+    out->mPlayerName = query.value(2).toString();
+    out->mStartingPlayer = query.value(3).toBool();
+    out->mMemo = query.value(4).toString();
+    return true;
+}
+
+void PlayerInfo::BindColumns(QSqlQuery& query) const {
+    query.bindValue(QStringLiteral(":teamid"), mTeamId);
+    query.bindValue(QStringLiteral(":playernumber"), SqlText(mPlayerNumber));
+    query.bindValue(QStringLiteral(":playername"), SqlText(mPlayerName));
+    query.bindValue(QStringLiteral(":startingplayer"), mStartingPlayer);
+    query.bindValue(QStringLiteral(":memo"), SqlText(mMemo));
+}
+
+bool PlayerInfo::Insert() {
+    if (mPlayerId >= 0) {
+        return false;
+    }
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "INSERT INTO player (teamid, playernumber, playername, startingplayer, memo) VALUES "
+        "(:teamid, :playernumber, :playername, :startingplayer, :memo)"));
+    BindColumns(query);
+    if (!query.exec()) {
+        return ShowDatabaseError(query);
+    }
+    mPlayerId = query.lastInsertId().toInt();
+    return true;
+}
+
+bool PlayerInfo::Update() {
+    if (mPlayerId < 0) {
+        return false;
+    }
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "UPDATE player SET teamid=:teamid, playernumber=:playernumber, playername=:playername, "
+        "startingplayer=:startingplayer, memo=:memo WHERE playerid=:playerid"));
+    BindColumns(query);
+    query.bindValue(QStringLiteral(":playerid"), mPlayerId);
+    if (!query.exec()) {
+        return ShowDatabaseError(query);
+    }
+    return true;
+}

@@ -1,0 +1,77 @@
+#include "core/playerstatsinfolist.h"
+
+#include "core/playerinfo.h"
+
+#include <algorithm>
+
+bool PlayerStatsInfoList::Load(int matchId, int teamId) {
+    QList<PlayerInfo> players;
+    if (!PlayerInfo::LoadAll(teamId, &players)) {
+        return false;
+    }
+    for (const PlayerInfo& player : players) {
+        PlayerStatsInfo stats;
+        bool failed = false;
+        if (!PlayerStatsInfo::Load(matchId, teamId, player.GetPlayerId(), &stats, &failed)) {
+            // A failed SELECT does not mean the row is missing: inserting now
+            // would give the player a second, empty row.
+            if (failed) {
+                return false;
+            }
+            stats.SetMatchId(matchId);
+            stats.SetTeamId(teamId);
+            stats.SetPlayerId(player.GetPlayerId());
+            stats.SetPlayerNumber(player.GetPlayerNumber());
+            stats.SetPlayerName(player.GetPlayerName());
+            if (!stats.Insert()) {
+                return false;
+            }
+        }
+        mList.append(stats);
+    }
+    return true;
+}
+
+int PlayerStatsInfoList::IndexOfPlayer(int playerId) const {
+    for (int i = 0; i < mList.size(); ++i) {
+        if (mList.at(i).GetPlayerId() == playerId) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool PlayerStatsInfoList::FindByPlayerId(int playerId, PlayerStatsInfo* out) const {
+    const int index = IndexOfPlayer(playerId);
+    if (index < 0) {
+        return false;
+    }
+    *out = mList.at(index);
+    return true;
+}
+
+bool PlayerStatsInfoList::FindByNumber(const QString& number, PlayerStatsInfo* out) const {
+    for (const PlayerStatsInfo& stats : mList) {
+        if (stats.GetPlayerNumber() == number) {
+            *out = stats;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlayerStatsInfoList::SetPlayerStats(int playerId, const PlayerStatsInfo& stats) {
+    const int index = IndexOfPlayer(playerId);
+    if (index < 0) {
+        return false;
+    }
+    mList[index] = stats;
+    emit OnPlayerStatsModified(playerId);
+    return true;
+}
+
+bool PlayerStatsInfoList::GetSortedList(QList<PlayerStatsInfo>* out) const {
+    *out = mList;
+    std::sort(out->begin(), out->end(), PlayerStatsInfo::LessThanByNumber);
+    return true;
+}

@@ -1,0 +1,118 @@
+#include "core/seasoninfo.h"
+
+#include "core/sqltext.h"
+#include "core/teaminfo.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+SeasonInfo::SeasonInfo(const SeasonInfo& other)
+    : BaseInfo(), mSeasonId(other.mSeasonId), mSeasonName(other.mSeasonName),
+      mRuleId(other.mRuleId) {}
+
+SeasonInfo& SeasonInfo::operator=(const SeasonInfo& other) {
+    mSeasonId = other.mSeasonId;
+    mSeasonName = other.mSeasonName;
+    mRuleId = other.mRuleId;
+    return *this;
+}
+
+bool SeasonInfo::CreateTable() {
+    QSqlQuery query;
+    return query.exec(
+        QStringLiteral("CREATE TABLE season (seasonid INTEGER PRIMARY KEY,seasonname "
+                       "VARCHAR,ruleid INTEGER,FOREIGN KEY(ruleid) REFERENCES rule(ruleid))"));
+}
+
+bool SeasonInfo::Delete(int seasonId) {
+    // Collect the team ids before deleting, so no delete runs under an open SELECT.
+    QList<int> teamIds;
+    {
+        QSqlQuery query;
+        query.prepare(QStringLiteral("SELECT teamid FROM team WHERE seasonid=:seasonid"));
+        query.bindValue(QStringLiteral(":seasonid"), seasonId);
+        if (!query.exec()) {
+            return false;
+        }
+        while (query.next()) {
+            teamIds.append(query.value(0).toInt());
+        }
+    }
+    // A team that cannot be deleted does not keep the season.
+    for (int teamId : teamIds) {
+        TeamInfo::Delete(teamId);
+    }
+    QSqlQuery query;
+    query.prepare(QStringLiteral("DELETE FROM season WHERE seasonid=:seasonid"));
+    query.bindValue(QStringLiteral(":seasonid"), seasonId);
+    return query.exec();
+}
+
+bool SeasonInfo::LoadAll(QList<SeasonInfo>* out) {
+    QList<int> ids;
+    {
+        QSqlQuery query;
+        query.prepare(QStringLiteral("SELECT seasonid FROM season ORDER BY seasonid"));
+        if (!query.exec()) {
+            return false;
+        }
+        while (query.next()) {
+            ids.append(query.value(0).toInt());
+        }
+    }
+    for (int id : ids) {
+        SeasonInfo season;
+        if (Load(id, &season)) {
+            out->append(season);
+        }
+    }
+    return true;
+}
+
+bool SeasonInfo::Load(int seasonId, SeasonInfo* out) {
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT seasonname, ruleid FROM season WHERE seasonid=:seasonid"));
+    query.bindValue(QStringLiteral(":seasonid"), seasonId);
+    if (!query.exec()) {
+        return ShowDatabaseError(query);
+    }
+    if (!query.next()) {
+        return false;
+    }
+    out->mSeasonId = seasonId;
+    out->mSeasonName = query.value(0).toString();
+    out->mRuleId = query.value(1).toInt();
+    return true;
+}
+
+bool SeasonInfo::Insert() {
+    if (mSeasonId >= 0) {
+        return false;
+    }
+    QSqlQuery query;
+    query.prepare(
+        QStringLiteral("INSERT INTO season (seasonname, ruleid) VALUES (:seasonname, :ruleid)"));
+    query.bindValue(QStringLiteral(":seasonname"), SqlText(mSeasonName));
+    query.bindValue(QStringLiteral(":ruleid"), mRuleId);
+    if (!query.exec()) {
+        return ShowDatabaseError(query);
+    }
+    mSeasonId = query.lastInsertId().toInt();
+    return true;
+}
+
+bool SeasonInfo::Update() {
+    if (mSeasonId < 0) {
+        return false;
+    }
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "UPDATE season SET seasonname=:seasonname, ruleid=:ruleid WHERE seasonid=:seasonid"));
+    query.bindValue(QStringLiteral(":seasonname"), SqlText(mSeasonName));
+    query.bindValue(QStringLiteral(":ruleid"), mRuleId);
+    query.bindValue(QStringLiteral(":seasonid"), mSeasonId);
+    if (!query.exec()) {
+        return ShowDatabaseError(query);
+    }
+    return true;
+}

@@ -1,0 +1,398 @@
+#include "quorraltest.h"
+
+#include "app/application.h"
+#include "core/baseinfo.h"
+#include "core/db.h"
+#include "core/playerinfo.h"
+#include "core/ruleinfo.h"
+#include "core/seasoninfo.h"
+#include "core/teaminfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+QString DbPath() {
+    return QDir(TestEnv::UserDir()).filePath(QStringLiteral("quorral.db"));
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A database file of this program's layout but with the given version text.
+void WriteDatabaseWithVersion(const QString& version) {
+    {
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        other.setDatabaseName(DbPath());
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE system (name VARCHAR,value VARCHAR)")));
+        QVERIFY(query.prepare(QStringLiteral("INSERT INTO system VALUES ('version', :v)")));
+        query.bindValue(QStringLiteral(":v"), version);
+        QVERIFY(query.exec());
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE marker (x INTEGER)")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+}
+
+QStringList Backups() {
+    return QDir(TestEnv::UserDir())
+        .entryList({QStringLiteral("quorral.db.*.bak")}, QDir::Files, QDir::Name);
+}
+
+QString TableSql(const QString& name) {
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=:n"));
+    query.bindValue(QStringLiteral(":n"), name);
+    if (!query.exec() || !query.next()) {
+        return QString();
+    }
+    return query.value(0).toString();
+}
+} // namespace
+
+class TestDb : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        TestEnv::ClearUserDir();
+        Boxes::Reset();
+        Db::SetClock(nullptr);
+    }
+    void cleanup() {
+        Application::Instance()->SetLanguage(0);
+        Db::SetClock(nullptr);
+        TestEnv::CloseDatabase();
+    }
+
+    void freshDatabaseSchema_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("system") << "system"
+                                << "CREATE TABLE system (name VARCHAR,value VARCHAR)";
+        QTest::newRow("rule")
+            << "rule"
+            << "CREATE TABLE rule (ruleid INTEGER PRIMARY KEY,rulename VARCHAR,playernumbers "
+               "INTEGER,periodnumbers INTEGER,periodlength INTEGER,overtimeperiodlength "
+               "INTEGER,maxteamfouls INTEGER,standardpoint1 INTEGER,standardpoint2 "
+               "INTEGER,resettimeouttimes INTEGER,resetteamfoulstimes INTEGER)";
+        QTest::newRow("season") << "season"
+                                << "CREATE TABLE season (seasonid INTEGER PRIMARY KEY,seasonname "
+                                   "VARCHAR,ruleid INTEGER,FOREIGN KEY(ruleid) REFERENCES "
+                                   "rule(ruleid))";
+        QTest::newRow("team")
+            << "team"
+            << "CREATE TABLE team (teamid INTEGER PRIMARY KEY,seasonid INTEGER,teamname "
+               "VARCHAR,teamnickname VARCHAR,leader VARCHAR,coach VARCHAR,memo VARCHAR,logopath "
+               "VARCHAR,FOREIGN KEY(seasonid) REFERENCES season(seasonid))";
+        QTest::newRow("player")
+            << "player"
+            << "CREATE TABLE player (playerid INTEGER PRIMARY KEY,teamid INTEGER,playernumber "
+               "VARCHAR,playername VARCHAR,startingplayer BOOL,memo VARCHAR,FOREIGN KEY(teamid) "
+               "REFERENCES team(teamid))";
+        QTest::newRow("match")
+            << "match"
+            << "CREATE TABLE match (matchid INTEGER PRIMARY KEY,seasonid INTEGER,date "
+               "DATETIME,period INTEGER DEFAULT -1,courtswitched INTEGER,team1id INTEGER,team2id "
+               "INTEGER,team1name VARCHAR,team2name VARCHAR,team1score INTEGER,team2score "
+               "INTEGER,team1periodscore VARCHAR,team2periodscore VARCHAR,team1foul "
+               "INTEGER,team2foul INTEGER,team1fulltimeout INTEGER,team2fulltimeout "
+               "INTEGER,team1partialtimeout INTEGER,team2partialtimeout "
+               "INTEGER,team1oncourtplayers VARCHAR,team2oncourtplayers VARCHAR,FOREIGN "
+               "KEY(seasonid) REFERENCES season(seasonid),FOREIGN KEY(team1id) REFERENCES "
+               "team(teamid),FOREIGN KEY(team2id) REFERENCES team(teamid))";
+        QTest::newRow("event")
+            << "event"
+            << "CREATE TABLE event (eventid INTEGER PRIMARY KEY,matchid INTEGER,period "
+               "INTEGER,periodtime INTEGER,teamid INTEGER,playerid INTEGER,eventtype "
+               "INTEGER,eventresult INTEGER,shotcourt INTEGER,shotpositionx "
+               "INTEGER,shotpositiony INTEGER,FOREIGN KEY(matchid) REFERENCES match(matchid))";
+        QTest::newRow("playerstats")
+            << "playerstats"
+            << "CREATE TABLE playerstats (playerstatsid INTEGER PRIMARY KEY,matchid "
+               "INTEGER,teamid INTEGER,playerid INTEGER,playernumber VARCHAR,playername "
+               "VARCHAR,onepointmiss INTEGER,onepointblocked INTEGER,onepointmade "
+               "INTEGER,twopointmiss INTEGER,twopointblocked INTEGER,twopointmade "
+               "INTEGER,threepointmiss INTEGER,threepointblocked INTEGER,threepointmade "
+               "INTEGER,freethrowmiss INTEGER,freethrowviolation INTEGER,freethrowmade "
+               "INTEGER,cancelpoint INTEGER,defensiverebound INTEGER,offensiverebound "
+               "INTEGER,fastbreaksuccess INTEGER,fastbreakfailed INTEGER,defensivefoul "
+               "INTEGER,offensivefoul INTEGER,technicalfoul INTEGER,foulsdrawn INTEGER,assist "
+               "INTEGER,turnover INTEGER,block INTEGER,steal INTEGER,oncourttime INTEGER,isoncourt "
+               "BOOL,FOREIGN KEY(matchid) REFERENCES match(matchid))";
+    }
+
+    void freshDatabaseSchema() {
+        QFETCH(QString, table);
+        QFETCH(QString, sql);
+        QVERIFY(Db::Initialize());
+        QCOMPARE(TableSql(table), sql);
+    }
+
+    void freshDatabaseContentsEnglish() {
+        QVERIFY(Db::Initialize());
+        QVERIFY(Db::CheckVersion());
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("system")), 1);
+        QSqlQuery query;
+        QVERIFY(query.exec(QStringLiteral("SELECT name, value FROM system")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("version"));
+        QCOMPARE(query.value(1).toString(), QStringLiteral("161219"));
+
+        QVERIFY(query.exec(QStringLiteral("SELECT ruleid, rulename FROM rule ORDER BY ruleid")));
+        QStringList rules;
+        int expectedId = 1;
+        while (query.next()) {
+            QCOMPARE(query.value(0).toInt(), expectedId++);
+            rules << query.value(1).toString();
+        }
+        QCOMPARE(rules, (QStringList{"FIBA", "FIBA 3V3", "NBA", "CBA"}));
+
+        QVERIFY(query.exec(QStringLiteral("SELECT seasonid, seasonname, ruleid FROM season")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(1).toString(), QStringLiteral("Sample Season"));
+        QCOMPARE(query.value(2).toInt(), 1);
+        QVERIFY(!query.next());
+
+        QVERIFY(query.exec(QStringLiteral("SELECT teamid, teamname, teamnickname, leader, coach, "
+                                          "memo, logopath FROM team ORDER BY teamid")));
+        QStringList teams;
+        while (query.next()) {
+            teams << query.value(1).toString();
+            for (int column = 2; column <= 6; ++column) {
+                QVERIFY(!query.value(column).isNull());
+                QCOMPARE(query.value(column).toString(), QString());
+            }
+        }
+        QCOMPARE(teams, (QStringList{"Team A", "Team B"}));
+
+        // Team A's and Team B's players alternate in id order.
+        QVERIFY(query.exec(QStringLiteral(
+            "SELECT teamid, playernumber, playername, startingplayer, memo FROM player "
+            "ORDER BY playerid")));
+        int row = 0;
+        while (query.next()) {
+            const int number = row / 2 + 1;
+            QCOMPARE(query.value(0).toInt(), row % 2 == 0 ? 1 : 2);
+            QCOMPARE(query.value(1).toString(), QString::number(number));
+            QCOMPARE(query.value(2).toString(), QStringLiteral("Player %1").arg(number));
+            QCOMPARE(query.value(3).toBool(), false);
+            ++row;
+        }
+        QCOMPARE(row, 24);
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("match")), 0);
+        QCOMPARE(Boxes::Count(), 0);
+    }
+
+    void freshDatabaseUnderSimplifiedChinese() {
+        Application::Instance()->SetLanguage(1);
+        QVERIFY(Db::Initialize());
+        QSqlQuery query;
+        QVERIFY(query.exec(QStringLiteral("SELECT seasonname, ruleid FROM season")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("示例赛季"));
+        QCOMPARE(query.value(1).toInt(), 4);
+        QVERIFY(query.exec(QStringLiteral("SELECT teamname FROM team ORDER BY teamid")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("A队"));
+        QVERIFY(query.exec(QStringLiteral("SELECT playername FROM player ORDER BY playerid")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("球员1"));
+    }
+
+    void currentDatabaseIsKept() {
+        QVERIFY(Db::Initialize());
+        QSqlQuery query;
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO season (seasonname, ruleid) VALUES "
+                                          "('Kept', 1)")));
+        query.finish();
+        QVERIFY(Db::Finalize());
+        QVERIFY(Db::Initialize());
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("season")), 2);
+        QVERIFY(Backups().isEmpty());
+    }
+
+    void otherFileIsMovedAside_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("other version") << 0;
+        QTest::newRow("version with a trailing space") << 1;
+        QTest::newRow("no system table") << 2;
+        QTest::newRow("text file") << 3;
+        QTest::newRow("zero-length file") << 4;
+    }
+
+    void otherFileIsMovedAside() {
+        QFETCH(int, kind);
+        switch (kind) {
+        case 0:
+            WriteDatabaseWithVersion(QStringLiteral("161218"));
+            break;
+        case 1:
+            WriteDatabaseWithVersion(QStringLiteral("161219 "));
+            break;
+        case 2: {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+            other.setDatabaseName(DbPath());
+            QVERIFY(other.open());
+            QSqlQuery(other).exec(QStringLiteral("CREATE TABLE something (x INTEGER)"));
+            other.close();
+            other = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+            break;
+        }
+        case 3:
+            WriteFile(DbPath(), QByteArrayLiteral("This is not a database, but notes.\n"));
+            break;
+        case 4:
+            WriteFile(DbPath(), QByteArray());
+            break;
+        }
+        WriteFile(DbPath() + QStringLiteral("-journal"), QByteArrayLiteral("journal"));
+        const QByteArray original = ReadFile(DbPath());
+
+        Db::SetClock([] { return QDateTime(QDate(2026, 12, 18), QTime(20, 15, 30, 123)); });
+        QVERIFY(Db::Initialize());
+        QVERIFY(Db::CheckVersion());
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("rule")), 4);
+
+        const QString backup = DbPath() + QStringLiteral(".20261218-201530123.bak");
+        QCOMPARE(Backups(), QStringList{QFileInfo(backup).fileName()});
+        QCOMPARE(ReadFile(backup), original);
+        // SQLite may have consumed the old journal while reading the file; what
+        // must never happen is that it stays beside the new database.
+        QVERIFY(ReadFile(DbPath() + QStringLiteral("-journal")) != QByteArrayLiteral("journal"));
+        if (QFile::exists(backup + QStringLiteral("-journal"))) {
+            QCOMPARE(ReadFile(backup + QStringLiteral("-journal")), QByteArrayLiteral("journal"));
+        }
+    }
+
+    void cannotMoveAsideFails() {
+        WriteDatabaseWithVersion(QStringLiteral("1"));
+        const QByteArray original = ReadFile(DbPath());
+        const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5, 6));
+        Db::SetClock([when] { return when; });
+        // A non-empty directory stands where the backup would go.
+        const QString inTheWay = Db::BackupPath(DbPath(), when);
+        QVERIFY(QDir().mkpath(inTheWay));
+        WriteFile(inTheWay + QStringLiteral("/keep"), QByteArrayLiteral("x"));
+
+        QVERIFY(!Db::Initialize());
+        QCOMPARE(ReadFile(DbPath()), original);
+    }
+
+    void lockedDatabaseIsNotRebuilt() {
+        QVERIFY(Db::Initialize());
+        QVERIFY(Db::Finalize());
+        const QByteArray original = ReadFile(DbPath());
+        {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+            other.setDatabaseName(DbPath());
+            other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+            QVERIFY(!Db::Initialize());
+            QVERIFY(Backups().isEmpty());
+
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            lock.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+        QCOMPARE(ReadFile(DbPath()), original);
+        QVERIFY(Db::Initialize());
+        QVERIFY(Db::CheckVersion());
+    }
+
+    void transactionsAndSavepoints() {
+        QVERIFY(Db::Initialize());
+        const int seasons = TestEnv::RowCount(QStringLiteral("season"));
+        auto addSeason = [](const QString& name) {
+            SeasonInfo season;
+            season.SetSeasonName(name);
+            season.SetRuleId(1);
+            return season.Insert();
+        };
+
+        QVERIFY(Db::Transaction());
+        QVERIFY(!Db::Transaction()); // no nesting
+        QVERIFY(addSeason(QStringLiteral("outer")));
+        QVERIFY(Db::SetSavepoint());
+        QVERIFY(addSeason(QStringLiteral("inner, undone")));
+        QVERIFY(Db::RollbackToSavepoint());
+        QVERIFY(Db::SetSavepoint());
+        QVERIFY(addSeason(QStringLiteral("inner, kept")));
+        QVERIFY(Db::ReleaseSavepoint());
+        QVERIFY(Db::Commit());
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("season")), seasons + 2);
+
+        QVERIFY(Db::Transaction());
+        QVERIFY(addSeason(QStringLiteral("rolled back")));
+        QVERIFY(Db::Rollback());
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("season")), seasons + 2);
+        QVERIFY(!Db::Commit()); // none open
+    }
+
+    void databaseErrorBox() {
+        QSqlQuery fresh;
+        QCOMPARE(BaseInfo::ShowDatabaseError(fresh), false);
+        QCOMPARE(Boxes::Count(), 1);
+        QCOMPARE(Boxes::Calls().constFirst().kind, MsgBox::Warning);
+        QCOMPARE(Boxes::LastText(), QStringLiteral("Database error."));
+
+        QVERIFY(Db::Initialize());
+        QSqlQuery failing;
+        QVERIFY(!failing.exec(QStringLiteral("SELECT * FROM nowhere")));
+        QCOMPARE(BaseInfo::ShowDatabaseError(failing), false);
+        QVERIFY(Boxes::LastText().startsWith(QStringLiteral("Database error: ")));
+        QVERIFY(Boxes::LastText().contains(QStringLiteral("nowhere")));
+    }
+
+    void programBuildsDatabaseAndEnds() {
+        QTemporaryDir home;
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(QUORRAL_BINARY), {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString path = home.path() + QStringLiteral("/Morvane/QUORRAL/quorral.db");
+        QVERIFY(QFile::exists(path));
+        {
+            QSqlDatabase check =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            check.setDatabaseName(path);
+            QVERIFY(check.open());
+            QSqlQuery query(check);
+            QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM rule")));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 4);
+            query.finish();
+            check.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+};
+
+QUORRAL_TEST_CLASS(TestDb)
+#include "tst_db.moc"
