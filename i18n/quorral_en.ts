@@ -17,6 +17,17 @@
     </message>
 </context>
 <context>
+    <name>CourtWidget</name>
+    <message>
+        <source>Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Db</name>
     <message>
         <source>RULENAME</source>

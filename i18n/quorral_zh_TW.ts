@@ -17,6 +17,17 @@
         </message>
     </context>
     <context>
+        <name>CourtWidget</name>
+        <message>
+            <source>Miss</source>
+            <translation>未進</translation>
+        </message>
+        <message>
+            <source>Blocked</source>
+            <translation>遭阻攻</translation>
+        </message>
+    </context>
+    <context>
         <name>Db</name>
         <message>
             <source>RULENAME</source>
