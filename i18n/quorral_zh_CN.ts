@@ -332,10 +332,86 @@
         </message>
     </context>
     <context>
+        <name>PeriodScoreWidget</name>
+        <message>
+            <source>OT%1</source>
+            <translation>加时%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScoreboardWidget</name>
+        <message>
+            <source>TIME</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>PERIOD</source>
+            <translation>节次</translation>
+        </message>
+        <message>
+            <source>FOUL</source>
+            <translation>犯规</translation>
+        </message>
+        <message>
+            <source>TIMEOUT</source>
+            <translation>暂停</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemStatusWidget</name>
+        <message>
+            <source>Score Link:</source>
+            <translation>记分系统连接：</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>已连接</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <translation>已断开</translation>
+        </message>
+    </context>
+    <context>
         <name>TeamScoreEditWidget</name>
         <message>
             <source>Score...</source>
             <translation>比分...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimerWidget</name>
+        <message>
+            <source>Start</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>暂停</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Are you sure to stop the timer?</source>
+            <translation>确定要停止计时吗？</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>继续</translation>
         </message>
     </context>
 </TS>

@@ -332,10 +332,86 @@
         </message>
     </context>
     <context>
+        <name>PeriodScoreWidget</name>
+        <message>
+            <source>OT%1</source>
+            <translation>延長%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScoreboardWidget</name>
+        <message>
+            <source>TIME</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>PERIOD</source>
+            <translation>節次</translation>
+        </message>
+        <message>
+            <source>FOUL</source>
+            <translation>犯規</translation>
+        </message>
+        <message>
+            <source>TIMEOUT</source>
+            <translation>暫停</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemStatusWidget</name>
+        <message>
+            <source>Score Link:</source>
+            <translation>記分系統連線：</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>已連線</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <translation>已斷線</translation>
+        </message>
+    </context>
+    <context>
         <name>TeamScoreEditWidget</name>
         <message>
             <source>Score...</source>
             <translation>比分...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimerWidget</name>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>暫停</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Are you sure to stop the timer?</source>
+            <translation>確定要停止計時嗎？</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>繼續</translation>
         </message>
     </context>
 </TS>
