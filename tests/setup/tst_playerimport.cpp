@@ -138,6 +138,37 @@ private slots:
         }
     }
 
+    void importFollowsProgramLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("simplified: GB18030")
+            << int(Application::SimplifiedChinese) << QByteArray("\xD5\xC5\xC8\xFD\r\n")
+            << QStringLiteral("张三");
+        QTest::newRow("traditional: Big5")
+            << int(Application::TraditionalChinese) << QByteArray("\xB1\x69\xA4\x54\r\n")
+            << QStringLiteral("張三");
+    }
+
+    void importFollowsProgramLanguage() {
+        QFETCH(int, language);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        const QString path = WriteFile(QStringLiteral("legacy.txt"), bytes);
+        Application::Instance()->SetLanguage(language);
+        SeasonConfigDialog dialog(nullptr, 1);
+        dialog.show();
+        FileDialogs::Answer(path);
+        const bool triggered = TriggerImport(dialog);
+        Application::Instance()->SetLanguage(Application::English);
+        QVERIFY(triggered);
+        QCOMPARE(dialog.lstPlayers->count(), 13);
+        QCOMPARE(dialog.lstPlayers->item(12)->text(), name);
+        QList<PlayerInfo> players;
+        QVERIFY(PlayerInfo::LoadAll(1, &players));
+        QCOMPARE(players.constLast().GetPlayerName(), name);
+    }
+
     void unreadableFile_data() {
         QTest::addColumn<QString>("path");
         QTest::newRow("missing") << QStringLiteral("/nonexistent/players.txt");
