@@ -1,0 +1,283 @@
+#include "live/courtwidget.h"
+
+#include "core/eventinfolist.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+
+namespace {
+// Court lines as fractions of the width (metres / 14) and height (metres / 15).
+constexpr double BasketX = 0.1125;                   // 1.575 m
+constexpr double ArcRadiusX = 0.48214285714285715;   // 6.75 m
+constexpr double ArcTopY = 0.05;                     // 0.75 m
+constexpr double ArcRadiusY = 0.45;                  // 6.75 m
+constexpr double ArcStartDegrees = 12.101492;        // off the sideline direction
+constexpr int ArcSpan = 2492;                        // 155.75 degrees
+constexpr double CornerLength = 0.21357142857142858; // 2.99 m
+constexpr double CornerNearY = 0.06;                 // 0.9 m
+constexpr double CornerFarY = 0.94;                  // 14.1 m
+constexpr double LaneLength = 0.41428571428571426;   // 5.8 m
+constexpr double LaneNearY = 0.33666666666666667;    // 5.05 m
+constexpr double LaneFarY = 0.6633333333333333;      // 9.95 m
+constexpr double CircleRadiusX = 0.1285714285714286; // 1.8 m
+constexpr double CircleTopY = 0.38;                  // 5.7 m
+constexpr double CircleWidth = 0.2571428571428572;
+constexpr double CircleHeight = 0.24000000000000002;
+constexpr double BoardX = 0.08571428571428572;   // 1.2 m
+constexpr double BoardNearY = 0.46;              // 6.9 m
+constexpr double BoardFarY = 0.5399999999999999; // 8.1 m
+
+// Three-point area in centimetres.
+constexpr int CornerEndX = 299;
+constexpr int CornerNearLimit = 90;
+constexpr int CornerFarLimit = 1410;
+constexpr double BasketCentreX = 157.5;
+constexpr double BasketCentreY = 750.0;
+constexpr double ThreePointRadius = 675.0;
+
+int Trunc(double value) {
+    return static_cast<int>(value);
+}
+
+void DrawOutlined(QPainter& painter, const QRect& box, const QString& text, const QColor& colour) {
+    const int flags = Qt::AlignHCenter | Qt::AlignVCenter;
+    painter.setPen(Qt::black);
+    painter.drawText(box.translated(-1, 0), flags, text);
+    painter.drawText(box.translated(1, 0), flags, text);
+    painter.drawText(box.translated(0, -1), flags, text);
+    painter.drawText(box.translated(0, 1), flags, text);
+    painter.setPen(colour);
+    painter.drawText(box, flags, text);
+}
+} // namespace
+
+CourtWidget::CourtWidget(QWidget* parent, EventInfoList* events) : QWidget(parent), events(events) {
+    if (events) {
+        connect(events, SIGNAL(OnEventAppended(int)), this, SLOT(DoEventAppended(int)));
+        connect(events, SIGNAL(OnEventModified(int, const EventInfo&)), this,
+                SLOT(DoEventModified(int, const EventInfo&)));
+        connect(events, SIGNAL(OnEventRemoved(int, const EventInfo&)), this,
+                SLOT(DoEventRemoved(int, const EventInfo&)));
+    }
+
+    shotMethodGroup = new QActionGroup(this);
+    missAction = new QAction(tr("Miss"), shotMethodGroup);
+    missAction->setCheckable(true);
+    blockedAction = new QAction(tr("Blocked"), shotMethodGroup);
+    blockedAction->setCheckable(true);
+    connect(missAction, &QAction::triggered, this, &CourtWidget::DoShotMiss);
+    connect(blockedAction, &QAction::triggered, this, &CourtWidget::DoShotBlocked);
+
+    shotMethodMenu = new QMenu(this);
+    shotMethodMenu->addAction(missAction);
+    shotMethodMenu->addAction(blockedAction);
+
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/images/floor.jpg"))));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void CourtWidget::SetPrompt(const QString& text, const QColor& colour) {
+    prompt = text;
+    promptColor = colour;
+    repaint();
+}
+
+bool CourtWidget::IsInThreePointArea(const QPoint& position) {
+    const int x = position.x();
+    const int y = position.y();
+    if (x < CornerEndX) {
+        return y < CornerNearLimit || y > CornerFarLimit;
+    }
+    // Half-centimetre offsets square exactly in double, so the comparison
+    // on the circle itself is exact.
+    const double dx = x - BasketCentreX;
+    const double dy = y - BasketCentreY;
+    return dx * dx + dy * dy > ThreePointRadius * ThreePointRadius;
+}
+
+int CourtWidget::ShownShotCourt() const {
+    return courtSwitched == (mirrored != 0) ? EventInfo::Team1Court : EventInfo::Team2Court;
+}
+
+void CourtWidget::DoShotMiss() {
+    emit OnShotMethodSelected(ShotMethod::Miss);
+}
+
+void CourtWidget::DoShotBlocked() {
+    emit OnShotMethodSelected(ShotMethod::Blocked);
+}
+
+void CourtWidget::DoEventAppended(int) {
+    repaint();
+}
+
+void CourtWidget::DoEventModified(int, const EventInfo&) {
+    repaint();
+}
+
+void CourtWidget::DoEventRemoved(int, const EventInfo&) {
+    repaint();
+}
+
+void CourtWidget::mousePressEvent(QMouseEvent* event) {
+    const int w = width();
+    const int h = height();
+    const QPoint pos = event->position().toPoint();
+    const int px = pos.x();
+    const int py = pos.y();
+    int x;
+    int y;
+    if (mirrored) {
+        x = (w - px) * 1400 / w;
+        y = (h - py) * 1500 / h;
+    } else {
+        x = px * 1400 / w;
+        y = py * 1500 / h;
+    }
+    const QPoint place(x, y);
+    const bool isThree = IsInThreePointArea(place);
+    const bool isMade = event->button() == Qt::RightButton;
+    emit OnShotPlaceSelected(place, isThree, isMade);
+
+    if (event->button() == Qt::MiddleButton) {
+        missAction->setChecked(true);
+        // popup() rather than exec(): the caller's event handling goes on
+        // and the choice arrives through the actions' signals.
+        shotMethodMenu->popup(mapToGlobal(pos));
+    }
+}
+
+void CourtWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const int w = width();
+    const int h = height();
+    const double W = w;
+    const double H = h;
+    const double s = mirrored ? -1.0 : 1.0;
+    const double x0 = mirrored ? W : 0.0;
+
+    QPen linePen;
+    linePen.setWidth(3);
+    painter.setPen(linePen);
+
+    // Three-point arc and its straight corner lines.
+    painter.drawArc(Trunc(x0 + s * BasketX * W - ArcRadiusX * W), Trunc(ArcTopY * H),
+                    Trunc(2 * ArcRadiusX * W), Trunc(2 * ArcRadiusY * H),
+                    Trunc((-90.0 * s + ArcStartDegrees) * 16), ArcSpan);
+    painter.drawLine(Trunc(x0), Trunc(CornerNearY * H), Trunc(x0 + s * CornerLength * W),
+                     Trunc(CornerNearY * H));
+    painter.drawLine(Trunc(x0), Trunc(CornerFarY * H), Trunc(x0 + s * CornerLength * W),
+                     Trunc(CornerFarY * H));
+    // Lane and free-throw line.
+    painter.drawLine(Trunc(x0), Trunc(LaneNearY * H), Trunc(x0 + s * LaneLength * W),
+                     Trunc(LaneNearY * H));
+    painter.drawLine(Trunc(x0), Trunc(LaneFarY * H), Trunc(x0 + s * LaneLength * W),
+                     Trunc(LaneFarY * H));
+    painter.drawLine(Trunc(x0 + s * LaneLength * W), Trunc(LaneNearY * H),
+                     Trunc(x0 + s * LaneLength * W), Trunc(LaneFarY * H));
+    // Free-throw half circle away from the basket, then half the centre
+    // circle on the far edge.
+    painter.drawArc(Trunc(x0 + s * LaneLength * W - CircleRadiusX * W), Trunc(CircleTopY * H),
+                    Trunc(CircleWidth * W), Trunc(CircleHeight * H), Trunc(-1440 * s), 2880);
+    painter.drawArc(Trunc(W - CircleRadiusX * W - x0), Trunc(CircleTopY * H),
+                    Trunc(CircleWidth * W), Trunc(CircleHeight * H), Trunc(1440 * s), 2880);
+    // Backboard.
+    painter.drawLine(Trunc(x0 + s * BoardX * W), Trunc(BoardNearY * H), Trunc(x0 + s * BoardX * W),
+                     Trunc(BoardFarY * H));
+
+    // Texts: the team name in the half away from the basket, the prompt
+    // along the bottom edge, both outlined in black.
+    const int boxHeight = h / 20;
+    QFont font = painter.font();
+    font.setBold(true);
+    // A very small widget would give size 0, which Qt rejects.
+    font.setPointSize(qMax(1, Trunc(96.0 / logicalDpiX() * (boxHeight * 0.8))));
+    painter.setFont(font);
+    DrawOutlined(painter, QRect((w - Trunc(x0)) / 2, h / 35, w / 2, boxHeight), teamName,
+                 Qt::white);
+
+    painter.setFont(font);
+    DrawOutlined(painter, QRect(0, h - h / 15, w, boxHeight), prompt, promptColor);
+
+    // Markers, over the texts.
+    if (!events) {
+        return;
+    }
+    const int shown = ShownShotCourt();
+    for (int i = 0; i < events->Count(); ++i) {
+        const EventInfo& event = events->At(i);
+        if (event.GetShotCourt() != shown) {
+            continue;
+        }
+        const int result = event.GetEventResult();
+        enum { Cross, Triangle, Circle } shape;
+        switch (result) {
+        case EventInfo::OnePointMiss:
+        case EventInfo::TwoPointMiss:
+        case EventInfo::ThreePointMiss:
+            shape = Cross;
+            break;
+        case EventInfo::OnePointBlocked:
+        case EventInfo::TwoPointBlocked:
+        case EventInfo::ThreePointBlocked:
+            shape = Triangle;
+            break;
+        case EventInfo::OnePointMade:
+        case EventInfo::TwoPointMade:
+        case EventInfo::ThreePointMade:
+            shape = Circle;
+            break;
+        default:
+            continue;
+        }
+
+        int cx;
+        int cy;
+        if (mirrored) {
+            cx = Trunc((1400 - event.GetShotPositionX()) / 1400.0 * W);
+            cy = Trunc((1500 - event.GetShotPositionY()) / 1500.0 * H);
+        } else {
+            cx = Trunc(event.GetShotPositionX() / 1400.0 * W);
+            cy = Trunc(event.GetShotPositionY() / 1500.0 * H);
+        }
+        const bool twoPoints = result == EventInfo::TwoPointMiss ||
+                               result == EventInfo::TwoPointBlocked ||
+                               result == EventInfo::TwoPointMade;
+
+        // A faint wide halo first, then the mark itself.
+        for (int pass = 0; pass < 2; ++pass) {
+            QPen pen;
+            if (pass == 0) {
+                pen.setWidth(7);
+                pen.setColor(QColor::fromRgb(20, 20, 20, 30));
+            } else {
+                pen.setWidth(2);
+                pen.setColor(twoPoints ? QColor(Qt::white) : QColor(Qt::red));
+            }
+            painter.setPen(pen);
+            switch (shape) {
+            case Cross:
+                painter.drawLine(cx - 3, cy - 3, cx + 3, cy + 3);
+                painter.drawLine(cx + 3, cy - 3, cx - 3, cy + 3);
+                break;
+            case Triangle:
+                painter.drawLine(cx, cy - 3, cx - 3, cy + 3);
+                painter.drawLine(cx - 3, cy + 3, cx + 3, cy + 3);
+                painter.drawLine(cx + 3, cy + 3, cx, cy - 3);
+                break;
+            case Circle:
+                painter.drawEllipse(cx - 3, cy - 3, 6, 6);
+                break;
+            }
+        }
+    }
+}
