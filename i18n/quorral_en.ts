@@ -339,6 +339,125 @@
     </message>
 </context>
 <context>
+    <name>RuleConfigDialog</name>
+    <message>
+        <source>Rule Configure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Points：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period Numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overtime Period Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of Half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Timeout Times:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Team Fouls Times:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get rule info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when update rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when insert rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get season info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This rule is used by a season and cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this rule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when delete rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RuleNameInputDialog</name>
+    <message>
+        <source>Create New Rule...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Rule will be created according to the FIBA rule.
+  You can modify it then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScoreboardWidget</name>
     <message>
         <source>TIME</source>
@@ -354,6 +473,205 @@
     </message>
     <message>
         <source>TIMEOUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeasonConfigDialog</name>
+    <message>
+        <source>Season Configure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Season Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leader:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Player:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when begin season transaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Season</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RULENAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please create a rule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when insert season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get rule info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get team info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get player info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when update team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when update player info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when begin rule transaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when keep rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when undo rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load player info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when insert team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All players of this team will be deleted. Are you sure to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when delete team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when insert player info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this player?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when delete player info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export player failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when update season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when commit season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when rollback season info.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -339,6 +339,126 @@
         </message>
     </context>
     <context>
+        <name>RuleConfigDialog</name>
+        <message>
+            <source>Rule Configure...</source>
+            <translation>规则设置...</translation>
+        </message>
+        <message>
+            <source>Rule:</source>
+            <translation>规则：</translation>
+        </message>
+        <message>
+            <source>Parameters:</source>
+            <translation>参数：</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>Standard Points：</source>
+            <translation>得分分值：</translation>
+        </message>
+        <message>
+            <source>Player Numbers:</source>
+            <translation>上场人数：</translation>
+        </message>
+        <message>
+            <source>Period Numbers:</source>
+            <translation>节数：</translation>
+        </message>
+        <message>
+            <source>4</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>Period Length:</source>
+            <translation>每节时长：</translation>
+        </message>
+        <message>
+            <source>Overtime Period Length:</source>
+            <translation>加时赛时长：</translation>
+        </message>
+        <message>
+            <source>Not Reset</source>
+            <translation>不清零</translation>
+        </message>
+        <message>
+            <source>End of Half</source>
+            <translation>半场结束</translation>
+        </message>
+        <message>
+            <source>Reset Timeout Times:</source>
+            <translation>暂停次数清零：</translation>
+        </message>
+        <message>
+            <source>End of Period</source>
+            <translation>每节结束</translation>
+        </message>
+        <message>
+            <source>Reset Team Fouls Times:</source>
+            <translation>全队犯规清零：</translation>
+        </message>
+        <message>
+            <source>Error when get rule info list.</source>
+            <translation>读取规则列表时出错。</translation>
+        </message>
+        <message>
+            <source>Error when update rule info.</source>
+            <translation>保存规则信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load rule info.</source>
+            <translation>读取规则信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when insert rule info.</source>
+            <translation>添加规则信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when get season info list.</source>
+            <translation>读取赛季列表时出错。</translation>
+        </message>
+        <message>
+            <source>This rule is used by a season and cannot be deleted.</source>
+            <translation>该规则正被某个赛季使用，不能删除。</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete this rule?</source>
+            <translation>确定要删除该规则吗？</translation>
+        </message>
+        <message>
+            <source>Error when delete rule info.</source>
+            <translation>删除规则信息时出错。</translation>
+        </message>
+    </context>
+    <context>
+        <name>RuleNameInputDialog</name>
+        <message>
+            <source>Create New Rule...</source>
+            <translation>新建规则...</translation>
+        </message>
+        <message>
+            <source>Rule Name: </source>
+            <translation>规则名称：</translation>
+        </message>
+        <message>
+            <source>* Rule will be created according to the FIBA rule.
+  You can modify it then.</source>
+            <translation>* 新规则将按照FIBA规则创建。
+  创建后可以再修改。</translation>
+        </message>
+    </context>
+    <context>
         <name>ScoreboardWidget</name>
         <message>
             <source>TIME</source>
@@ -355,6 +475,205 @@
         <message>
             <source>TIMEOUT</source>
             <translation>暂停</translation>
+        </message>
+    </context>
+    <context>
+        <name>SeasonConfigDialog</name>
+        <message>
+            <source>Season Configure...</source>
+            <translation>赛季设置...</translation>
+        </message>
+        <message>
+            <source>Season Name:</source>
+            <translation>赛季名称：</translation>
+        </message>
+        <message>
+            <source>Rule:</source>
+            <translation>规则：</translation>
+        </message>
+        <message>
+            <source>Teams</source>
+            <translation>球队</translation>
+        </message>
+        <message>
+            <source>Add Team</source>
+            <translation>添加球队</translation>
+        </message>
+        <message>
+            <source>Remove Team</source>
+            <translation>删除球队</translation>
+        </message>
+        <message>
+            <source>Team Detail</source>
+            <translation>球队详情</translation>
+        </message>
+        <message>
+            <source>Team Name:</source>
+            <translation>球队名称：</translation>
+        </message>
+        <message>
+            <source>Leader:</source>
+            <translation>领队：</translation>
+        </message>
+        <message>
+            <source>Memo:</source>
+            <translation>备注：</translation>
+        </message>
+        <message>
+            <source>Nick Name:</source>
+            <translation>简称：</translation>
+        </message>
+        <message>
+            <source>Coach:</source>
+            <translation>主教练：</translation>
+        </message>
+        <message>
+            <source>Players</source>
+            <translation>球员</translation>
+        </message>
+        <message>
+            <source>Add Player</source>
+            <translation>添加球员</translation>
+        </message>
+        <message>
+            <source>Remove Player</source>
+            <translation>删除球员</translation>
+        </message>
+        <message>
+            <source>Player Detail</source>
+            <translation>球员详情</translation>
+        </message>
+        <message>
+            <source>Number:</source>
+            <translation>号码：</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>姓名：</translation>
+        </message>
+        <message>
+            <source>Starting Player:</source>
+            <translation>首发球员：</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导入球员</translation>
+        </message>
+        <message>
+            <source>Error when begin season transaction.</source>
+            <translation>无法开始编辑赛季信息。</translation>
+        </message>
+        <message>
+            <source>New Season</source>
+            <translation>新赛季</translation>
+        </message>
+        <message>
+            <source>RULENAME</source>
+            <translation>CBA</translation>
+        </message>
+        <message>
+            <source>Please create a rule.</source>
+            <translation>请先创建一个规则。</translation>
+        </message>
+        <message>
+            <source>Error when insert season info.</source>
+            <translation>添加赛季信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load season info.</source>
+            <translation>读取赛季信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when get rule info list.</source>
+            <translation>读取规则列表时出错。</translation>
+        </message>
+        <message>
+            <source>Error when get team info list.</source>
+            <translation>读取球队列表时出错。</translation>
+        </message>
+        <message>
+            <source>Error when get player info list.</source>
+            <translation>读取球员列表时出错。</translation>
+        </message>
+        <message>
+            <source>Error when update team info.</source>
+            <translation>保存球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when update player info.</source>
+            <translation>保存球员信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when begin rule transaction.</source>
+            <translation>无法开始编辑规则。</translation>
+        </message>
+        <message>
+            <source>Error when keep rule info.</source>
+            <translation>保留规则修改时出错。</translation>
+        </message>
+        <message>
+            <source>Error when undo rule info.</source>
+            <translation>撤销规则修改时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>读取球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>读取球员信息时出错。</translation>
+        </message>
+        <message>
+            <source>New Team</source>
+            <translation>新球队</translation>
+        </message>
+        <message>
+            <source>Error when insert team info.</source>
+            <translation>添加球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>All players of this team will be deleted. Are you sure to delete it?</source>
+            <translation>该球队的所有球员都将被删除。确定要删除该球队吗？</translation>
+        </message>
+        <message>
+            <source>Error when delete team info.</source>
+            <translation>删除球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>球员</translation>
+        </message>
+        <message>
+            <source>Error when insert player info.</source>
+            <translation>添加球员信息时出错。</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete this player?</source>
+            <translation>确定要删除该球员吗？</translation>
+        </message>
+        <message>
+            <source>Error when delete player info.</source>
+            <translation>删除球员信息时出错。</translation>
+        </message>
+        <message>
+            <source>Text Files (*.txt)</source>
+            <translation>文本文件 (*.txt)</translation>
+        </message>
+        <message>
+            <source>Export player failed.</source>
+            <translation>导入球员失败。</translation>
+        </message>
+        <message>
+            <source>Error when update season info.</source>
+            <translation>保存赛季信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when commit season info.</source>
+            <translation>提交赛季信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when rollback season info.</source>
+            <translation>撤销赛季修改时出错。</translation>
         </message>
     </context>
     <context>

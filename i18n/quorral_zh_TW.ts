@@ -339,6 +339,126 @@
         </message>
     </context>
     <context>
+        <name>RuleConfigDialog</name>
+        <message>
+            <source>Rule Configure...</source>
+            <translation>規則設定...</translation>
+        </message>
+        <message>
+            <source>Rule:</source>
+            <translation>規則：</translation>
+        </message>
+        <message>
+            <source>Parameters:</source>
+            <translation>參數：</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>Standard Points：</source>
+            <translation>得分分值：</translation>
+        </message>
+        <message>
+            <source>Player Numbers:</source>
+            <translation>上場人數：</translation>
+        </message>
+        <message>
+            <source>Period Numbers:</source>
+            <translation>節數：</translation>
+        </message>
+        <message>
+            <source>4</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>Period Length:</source>
+            <translation>每節時長：</translation>
+        </message>
+        <message>
+            <source>Overtime Period Length:</source>
+            <translation>延長賽時長：</translation>
+        </message>
+        <message>
+            <source>Not Reset</source>
+            <translation>不歸零</translation>
+        </message>
+        <message>
+            <source>End of Half</source>
+            <translation>半場結束</translation>
+        </message>
+        <message>
+            <source>Reset Timeout Times:</source>
+            <translation>暫停次數歸零：</translation>
+        </message>
+        <message>
+            <source>End of Period</source>
+            <translation>每節結束</translation>
+        </message>
+        <message>
+            <source>Reset Team Fouls Times:</source>
+            <translation>全隊犯規歸零：</translation>
+        </message>
+        <message>
+            <source>Error when get rule info list.</source>
+            <translation>讀取規則列表時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when update rule info.</source>
+            <translation>儲存規則資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load rule info.</source>
+            <translation>讀取規則資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when insert rule info.</source>
+            <translation>新增規則資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when get season info list.</source>
+            <translation>讀取賽季列表時出錯。</translation>
+        </message>
+        <message>
+            <source>This rule is used by a season and cannot be deleted.</source>
+            <translation>該規則正被某個賽季使用，無法刪除。</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete this rule?</source>
+            <translation>確定要刪除該規則嗎？</translation>
+        </message>
+        <message>
+            <source>Error when delete rule info.</source>
+            <translation>刪除規則資訊時出錯。</translation>
+        </message>
+    </context>
+    <context>
+        <name>RuleNameInputDialog</name>
+        <message>
+            <source>Create New Rule...</source>
+            <translation>新增規則...</translation>
+        </message>
+        <message>
+            <source>Rule Name: </source>
+            <translation>規則名稱：</translation>
+        </message>
+        <message>
+            <source>* Rule will be created according to the FIBA rule.
+  You can modify it then.</source>
+            <translation>* 新規則將依照FIBA規則建立。
+  建立後可以再修改。</translation>
+        </message>
+    </context>
+    <context>
         <name>ScoreboardWidget</name>
         <message>
             <source>TIME</source>
@@ -355,6 +475,205 @@
         <message>
             <source>TIMEOUT</source>
             <translation>暫停</translation>
+        </message>
+    </context>
+    <context>
+        <name>SeasonConfigDialog</name>
+        <message>
+            <source>Season Configure...</source>
+            <translation>賽季設定...</translation>
+        </message>
+        <message>
+            <source>Season Name:</source>
+            <translation>賽季名稱：</translation>
+        </message>
+        <message>
+            <source>Rule:</source>
+            <translation>規則：</translation>
+        </message>
+        <message>
+            <source>Teams</source>
+            <translation>球隊</translation>
+        </message>
+        <message>
+            <source>Add Team</source>
+            <translation>新增球隊</translation>
+        </message>
+        <message>
+            <source>Remove Team</source>
+            <translation>刪除球隊</translation>
+        </message>
+        <message>
+            <source>Team Detail</source>
+            <translation>球隊詳情</translation>
+        </message>
+        <message>
+            <source>Team Name:</source>
+            <translation>球隊名稱：</translation>
+        </message>
+        <message>
+            <source>Leader:</source>
+            <translation>領隊：</translation>
+        </message>
+        <message>
+            <source>Memo:</source>
+            <translation>備註：</translation>
+        </message>
+        <message>
+            <source>Nick Name:</source>
+            <translation>簡稱：</translation>
+        </message>
+        <message>
+            <source>Coach:</source>
+            <translation>總教練：</translation>
+        </message>
+        <message>
+            <source>Players</source>
+            <translation>球員</translation>
+        </message>
+        <message>
+            <source>Add Player</source>
+            <translation>新增球員</translation>
+        </message>
+        <message>
+            <source>Remove Player</source>
+            <translation>刪除球員</translation>
+        </message>
+        <message>
+            <source>Player Detail</source>
+            <translation>球員詳情</translation>
+        </message>
+        <message>
+            <source>Number:</source>
+            <translation>號碼：</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>姓名：</translation>
+        </message>
+        <message>
+            <source>Starting Player:</source>
+            <translation>先發球員：</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>匯入球員</translation>
+        </message>
+        <message>
+            <source>Error when begin season transaction.</source>
+            <translation>無法開始編輯賽季資訊。</translation>
+        </message>
+        <message>
+            <source>New Season</source>
+            <translation>新賽季</translation>
+        </message>
+        <message>
+            <source>RULENAME</source>
+            <translation>CBA</translation>
+        </message>
+        <message>
+            <source>Please create a rule.</source>
+            <translation>請先建立一個規則。</translation>
+        </message>
+        <message>
+            <source>Error when insert season info.</source>
+            <translation>新增賽季資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load season info.</source>
+            <translation>讀取賽季資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when get rule info list.</source>
+            <translation>讀取規則列表時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when get team info list.</source>
+            <translation>讀取球隊列表時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when get player info list.</source>
+            <translation>讀取球員列表時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when update team info.</source>
+            <translation>儲存球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when update player info.</source>
+            <translation>儲存球員資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when begin rule transaction.</source>
+            <translation>無法開始編輯規則。</translation>
+        </message>
+        <message>
+            <source>Error when keep rule info.</source>
+            <translation>保留規則修改時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when undo rule info.</source>
+            <translation>復原規則修改時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>讀取球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>讀取球員資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>New Team</source>
+            <translation>新球隊</translation>
+        </message>
+        <message>
+            <source>Error when insert team info.</source>
+            <translation>新增球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>All players of this team will be deleted. Are you sure to delete it?</source>
+            <translation>該球隊的所有球員都將被刪除。確定要刪除該球隊嗎？</translation>
+        </message>
+        <message>
+            <source>Error when delete team info.</source>
+            <translation>刪除球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>球員</translation>
+        </message>
+        <message>
+            <source>Error when insert player info.</source>
+            <translation>新增球員資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete this player?</source>
+            <translation>確定要刪除該球員嗎？</translation>
+        </message>
+        <message>
+            <source>Error when delete player info.</source>
+            <translation>刪除球員資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Text Files (*.txt)</source>
+            <translation>文字檔案 (*.txt)</translation>
+        </message>
+        <message>
+            <source>Export player failed.</source>
+            <translation>匯入球員失敗。</translation>
+        </message>
+        <message>
+            <source>Error when update season info.</source>
+            <translation>儲存賽季資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when commit season info.</source>
+            <translation>提交賽季資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when rollback season info.</source>
+            <translation>復原賽季修改時出錯。</translation>
         </message>
     </context>
     <context>
