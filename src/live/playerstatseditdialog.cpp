@@ -17,6 +17,9 @@ PlayerStatsEditDialog::PlayerStatsEditDialog(QWidget* parent) : QDialog(parent) 
 bool PlayerStatsEditDialog::SetPlayerStats(const PlayerStatsInfo& pPlayerStats) {
     edtPlayerNumber->setText(pPlayerStats.GetPlayerNumber());
     edtPlayerName->setText(pPlayerStats.GetPlayerName());
+    // Read-only: show the start of a long name rather than its end.
+    edtPlayerNumber->setCursorPosition(0);
+    edtPlayerName->setCursorPosition(0);
     edtTwoPointAttempt->setText(QString::number(pPlayerStats.GetTwoPointMiss()));
     edtTwoPointMade->setText(QString::number(pPlayerStats.GetTwoPointMade()));
     edtThreePointAttempt->setText(QString::number(pPlayerStats.GetThreePointMiss()));
