@@ -1,3 +1,5 @@
+#include "core/db.h"
+#include "core/seasoninfo.h"
 #include "live/eventitemdelegate.h"
 #include "live/eventwidget.h"
 #include "quorraltest.h"
@@ -464,6 +466,71 @@ private slots:
         FlushDeletes();
         QCOMPARE(fx.Stored(1, "playerid"), -1);
         QCOMPARE(fx.Stored(1, "teamid"), fx.team1);
+    }
+
+    void editsOnTheSampleDatabase() {
+        // The database the program builds on first start.
+        TestEnv::ClearUserDir();
+        QVERIFY(Db::Initialize());
+        QList<SeasonInfo> seasons;
+        QVERIFY(SeasonInfo::LoadAll(&seasons));
+        QVERIFY(!seasons.isEmpty());
+        QList<TeamInfo> teams;
+        QVERIFY(TeamInfo::LoadAll(seasons.first().GetSeasonId(), &teams));
+        QCOMPARE(teams.size(), 2);
+        MatchInfo match;
+        match.SetSeasonId(seasons.first().GetSeasonId());
+        match.SetTeam1Id(teams.at(0).GetTeamId());
+        match.SetTeam2Id(teams.at(1).GetTeamId());
+        QVERIFY(match.Insert());
+        PlayerStatsInfoList stats1;
+        PlayerStatsInfoList stats2;
+        QVERIFY(stats1.Load(match.GetMatchId(), match.GetTeam1Id()));
+        QVERIFY(stats2.Load(match.GetMatchId(), match.GetTeam2Id()));
+        PlayerStatsInfo three;
+        QVERIFY(stats2.FindByNumber("3", &three));
+        EventInfoList events;
+        events.AppendEvent(match.GetMatchId(), 2, 3217, match.GetTeam1Id(),
+                           stats1.At(0).GetPlayerId(), EventInfo::Shot, EventInfo::ThreePointMiss,
+                           1, 800, 300);
+
+        EventWidget widget(nullptr, &events, &match, &stats1, &stats2);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QTreeWidget* tree = widget.GetEventTree();
+        QCOMPARE(tree->topLevelItem(0)->text(2), teams.at(0).GetTeamName());
+        QCOMPARE(tree->topLevelItem(0)->text(3), QString("1 ") + stats1.At(0).GetPlayerName());
+
+        // Team 2, then its number 3, then the time.
+        auto* team = OpenEditor<QComboBox>(&widget, 0, 2);
+        QVERIFY(team);
+        team->setCurrentIndex(1);
+        Commit(team);
+        auto* player = OpenEditor<QComboBox>(&widget, 0, 3);
+        QVERIFY(player);
+        QCOMPARE(player->count(), 13);
+        QCOMPARE(player->itemText(3), QString("3 ") + three.GetPlayerName());
+        player->setCurrentIndex(3);
+        Commit(player);
+        auto* time = OpenEditor<QLineEdit>(&widget, 0, 1);
+        QVERIFY(time);
+        time->setText("4:59");
+        Commit(time);
+
+        QSqlQuery query;
+        QVERIFY(query.prepare("SELECT matchid, period, periodtime, teamid, playerid, eventtype, "
+                              "eventresult, shotcourt, shotpositionx, shotpositiony FROM event"));
+        QVERIFY(query.exec());
+        QVERIFY(query.next());
+        QList<int> row;
+        for (int c = 0; c < 10; ++c) {
+            row << query.value(c).toInt();
+        }
+        QCOMPARE(row,
+                 (QList<int>{match.GetMatchId(), 2, 2990, match.GetTeam2Id(), three.GetPlayerId(),
+                             int(EventInfo::Shot), int(EventInfo::ThreePointMiss), 1, 800, 300}));
+        QVERIFY(!query.next());
+        QCOMPARE(Boxes::Count(), 0);
     }
 
     void removeTakesTheRightClickedRow() {
