@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ActionButtonWidget</name>
+    <message>
+        <source>Action...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLOCK [F1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TURNOVER [F2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STEAL [F3]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASSIST [F4]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEF FOUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF FOUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEC FOUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FOULS DRAWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEF REBOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF REBOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FB SUCCESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FB FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FREE THROW</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Morvane Sports Software</source>
@@ -13,6 +72,17 @@
     </message>
     <message>
         <source>Copyright © 2016-2026 Morvane Sports Software. All rights reserved. &lt;a href=&quot;https://www.morvane.example/&quot;&gt;www.morvane.example&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CourtWidget</name>
+    <message>
+        <source>Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -207,6 +277,140 @@
     </message>
     <message>
         <source>-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FreeThrowWidget</name>
+    <message>
+        <source>Free Throw...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load player info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PeriodScoreWidget</name>
+    <message>
+        <source>OT%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardWidget</name>
+    <message>
+        <source>TIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PERIOD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FOUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIMEOUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemStatusWidget</name>
+    <message>
+        <source>Score Link:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeamScoreEditWidget</name>
+    <message>
+        <source>Score...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerWidget</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to stop the timer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
     <context>
+        <name>ActionButtonWidget</name>
+        <message>
+            <source>Action...</source>
+            <translation>動作...</translation>
+        </message>
+        <message>
+            <source>BLOCK [F1]</source>
+            <translation>阻攻 [F1]</translation>
+        </message>
+        <message>
+            <source>TURNOVER [F2]</source>
+            <translation>失誤 [F2]</translation>
+        </message>
+        <message>
+            <source>STEAL [F3]</source>
+            <translation>抄截 [F3]</translation>
+        </message>
+        <message>
+            <source>ASSIST [F4]</source>
+            <translation>助攻 [F4]</translation>
+        </message>
+        <message>
+            <source>DEF FOUL</source>
+            <translation>防守犯規</translation>
+        </message>
+        <message>
+            <source>OFF FOUL</source>
+            <translation>進攻犯規</translation>
+        </message>
+        <message>
+            <source>TEC FOUL</source>
+            <translation>技術犯規</translation>
+        </message>
+        <message>
+            <source>FOULS DRAWN</source>
+            <translation>被犯規</translation>
+        </message>
+        <message>
+            <source>DEF REBOUND</source>
+            <translation>防守籃板</translation>
+        </message>
+        <message>
+            <source>OFF REBOUND</source>
+            <translation>進攻籃板</translation>
+        </message>
+        <message>
+            <source>FB SUCCESS</source>
+            <translation>快攻成功</translation>
+        </message>
+        <message>
+            <source>FB FAILED</source>
+            <translation>快攻失敗</translation>
+        </message>
+        <message>
+            <source>FREE THROW</source>
+            <translation>罰球</translation>
+        </message>
+    </context>
+    <context>
         <name>Application</name>
         <message>
             <source>Morvane Sports Software</source>
@@ -14,6 +73,17 @@
         <message>
             <source>Copyright © 2016-2026 Morvane Sports Software. All rights reserved. &lt;a href="https://www.morvane.example/"&gt;www.morvane.example&lt;/a&gt;</source>
             <translation>版權所有 © 2016-2026 莫爾文體育軟體。保留所有權利。&lt;a href="https://www.morvane.example/"&gt;www.morvane.example&lt;/a&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>CourtWidget</name>
+        <message>
+            <source>Miss</source>
+            <translation>未進</translation>
+        </message>
+        <message>
+            <source>Blocked</source>
+            <translation>遭阻攻</translation>
         </message>
     </context>
     <context>
@@ -208,6 +278,140 @@
         <message>
             <source>-1</source>
             <translation>-1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeThrowWidget</name>
+        <message>
+            <source>Free Throw...</source>
+            <translation>罰球...</translation>
+        </message>
+        <message>
+            <source>Free Throw:</source>
+            <translation>罰球：</translation>
+        </message>
+        <message>
+            <source>Player Name</source>
+            <translation>球員姓名</translation>
+        </message>
+        <message>
+            <source>1st </source>
+            <translation>第1罰 </translation>
+        </message>
+        <message>
+            <source>2nd </source>
+            <translation>第2罰 </translation>
+        </message>
+        <message>
+            <source>3rd </source>
+            <translation>第3罰 </translation>
+        </message>
+        <message>
+            <source>Made</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>Missed</source>
+            <translation>未進</translation>
+        </message>
+        <message>
+            <source>Violation</source>
+            <translation>違例</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>完成</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>載入球員資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>載入球隊資訊時發生錯誤。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PeriodScoreWidget</name>
+        <message>
+            <source>OT%1</source>
+            <translation>延長%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScoreboardWidget</name>
+        <message>
+            <source>TIME</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>PERIOD</source>
+            <translation>節次</translation>
+        </message>
+        <message>
+            <source>FOUL</source>
+            <translation>犯規</translation>
+        </message>
+        <message>
+            <source>TIMEOUT</source>
+            <translation>暫停</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemStatusWidget</name>
+        <message>
+            <source>Score Link:</source>
+            <translation>記分系統連線：</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>已連線</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <translation>已斷線</translation>
+        </message>
+    </context>
+    <context>
+        <name>TeamScoreEditWidget</name>
+        <message>
+            <source>Score...</source>
+            <translation>比分...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimerWidget</name>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>暫停</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Are you sure to stop the timer?</source>
+            <translation>確定要停止計時嗎？</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>繼續</translation>
         </message>
     </context>
 </TS>
