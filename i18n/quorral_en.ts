@@ -281,6 +281,140 @@
     </message>
 </context>
 <context>
+    <name>EventItemDelegate</name>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Point Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Point Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Point Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Point Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Point Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Point Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw Violation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventWidget</name>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load player info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong event index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item not exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FreeThrowWidget</name>
     <message>
         <source>Free Throw...</source>
@@ -335,6 +469,112 @@
     <name>PeriodScoreWidget</name>
     <message>
         <source>OT%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStatsEditDialog</name>
+    <message>
+        <source>Player Stats...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Attempt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Made:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Point Attempt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Point Made:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw Attempt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw Made:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defensive Rebound:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offensive Rebound:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defensive Foul:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offensive Foul:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Court Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStatsWidget</name>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

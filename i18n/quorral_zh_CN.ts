@@ -281,6 +281,140 @@
         </message>
     </context>
     <context>
+        <name>EventItemDelegate</name>
+        <message>
+            <source>Full</source>
+            <translation>长暂停</translation>
+        </message>
+        <message>
+            <source>Partial</source>
+            <translation>短暂停</translation>
+        </message>
+        <message>
+            <source>One Point Miss</source>
+            <translation>一分球不中</translation>
+        </message>
+        <message>
+            <source>One Point Made</source>
+            <translation>一分球命中</translation>
+        </message>
+        <message>
+            <source>One Point Blocked</source>
+            <translation>一分球被盖帽</translation>
+        </message>
+        <message>
+            <source>Two Point Miss</source>
+            <translation>两分球不中</translation>
+        </message>
+        <message>
+            <source>Two Point Made</source>
+            <translation>两分球命中</translation>
+        </message>
+        <message>
+            <source>Two Point Blocked</source>
+            <translation>两分球被盖帽</translation>
+        </message>
+        <message>
+            <source>Three Point Miss</source>
+            <translation>三分球不中</translation>
+        </message>
+        <message>
+            <source>Three Point Made</source>
+            <translation>三分球命中</translation>
+        </message>
+        <message>
+            <source>Three Point Blocked</source>
+            <translation>三分球被盖帽</translation>
+        </message>
+        <message>
+            <source>Cancel Point</source>
+            <translation>取消得分</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失败</translation>
+        </message>
+        <message>
+            <source>Free Throw Miss</source>
+            <translation>罚球不中</translation>
+        </message>
+        <message>
+            <source>Free Throw Made</source>
+            <translation>罚球命中</translation>
+        </message>
+        <message>
+            <source>Free Throw Violation</source>
+            <translation>罚球违例</translation>
+        </message>
+        <message>
+            <source>+1</source>
+            <translation>+1</translation>
+        </message>
+        <message>
+            <source>+2</source>
+            <translation>+2</translation>
+        </message>
+        <message>
+            <source>+3</source>
+            <translation>+3</translation>
+        </message>
+        <message>
+            <source>-1</source>
+            <translation>-1</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventWidget</name>
+        <message>
+            <source>Period</source>
+            <translation>节</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>Team</source>
+            <translation>球队</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>球员</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>动作</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>结果</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>载入球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>载入球员信息时出错。</translation>
+        </message>
+        <message>
+            <source>Wrong event index.</source>
+            <translation>事件索引错误。</translation>
+        </message>
+        <message>
+            <source>Item not exists.</source>
+            <translation>该条目不存在。</translation>
+        </message>
+    </context>
+    <context>
         <name>FreeThrowWidget</name>
         <message>
             <source>Free Throw...</source>
@@ -336,6 +470,112 @@
         <message>
             <source>OT%1</source>
             <translation>加时%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlayerStatsEditDialog</name>
+        <message>
+            <source>Player Stats...</source>
+            <translation>球员统计...</translation>
+        </message>
+        <message>
+            <source>Player Number:</source>
+            <translation>球员号码：</translation>
+        </message>
+        <message>
+            <source>Player Name:</source>
+            <translation>球员姓名：</translation>
+        </message>
+        <message>
+            <source>Two Point Attempt:</source>
+            <translation>两分球出手：</translation>
+        </message>
+        <message>
+            <source>Two Point Made:</source>
+            <translation>两分球命中：</translation>
+        </message>
+        <message>
+            <source>Three Point Attempt:</source>
+            <translation>三分球出手：</translation>
+        </message>
+        <message>
+            <source>Three Point Made:</source>
+            <translation>三分球命中：</translation>
+        </message>
+        <message>
+            <source>Free Throw Attempt:</source>
+            <translation>罚球出手：</translation>
+        </message>
+        <message>
+            <source>Free Throw Made:</source>
+            <translation>罚球命中：</translation>
+        </message>
+        <message>
+            <source>Defensive Rebound:</source>
+            <translation>防守篮板：</translation>
+        </message>
+        <message>
+            <source>Offensive Rebound:</source>
+            <translation>进攻篮板：</translation>
+        </message>
+        <message>
+            <source>Defensive Foul:</source>
+            <translation>防守犯规：</translation>
+        </message>
+        <message>
+            <source>Offensive Foul:</source>
+            <translation>进攻犯规：</translation>
+        </message>
+        <message>
+            <source>Assist:</source>
+            <translation>助攻：</translation>
+        </message>
+        <message>
+            <source>Turnover:</source>
+            <translation>失误：</translation>
+        </message>
+        <message>
+            <source>Block:</source>
+            <translation>盖帽：</translation>
+        </message>
+        <message>
+            <source>Steal:</source>
+            <translation>抢断：</translation>
+        </message>
+        <message>
+            <source>On Court Time:</source>
+            <translation>上场时间：</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlayerStatsWidget</name>
+        <message>
+            <source>#</source>
+            <translation>号码</translation>
+        </message>
+        <message>
+            <source>Player Name</source>
+            <translation>球员姓名</translation>
+        </message>
+        <message>
+            <source>Pts</source>
+            <translation>得分</translation>
+        </message>
+        <message>
+            <source>Ast</source>
+            <translation>助攻</translation>
+        </message>
+        <message>
+            <source>Reb</source>
+            <translation>篮板</translation>
+        </message>
+        <message>
+            <source>Fl</source>
+            <translation>犯规</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>编辑</translation>
         </message>
     </context>
     <context>

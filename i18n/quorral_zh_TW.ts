@@ -281,6 +281,140 @@
         </message>
     </context>
     <context>
+        <name>EventItemDelegate</name>
+        <message>
+            <source>Full</source>
+            <translation>長暫停</translation>
+        </message>
+        <message>
+            <source>Partial</source>
+            <translation>短暫停</translation>
+        </message>
+        <message>
+            <source>One Point Miss</source>
+            <translation>一分球未進</translation>
+        </message>
+        <message>
+            <source>One Point Made</source>
+            <translation>一分球命中</translation>
+        </message>
+        <message>
+            <source>One Point Blocked</source>
+            <translation>一分球遭阻攻</translation>
+        </message>
+        <message>
+            <source>Two Point Miss</source>
+            <translation>兩分球未進</translation>
+        </message>
+        <message>
+            <source>Two Point Made</source>
+            <translation>兩分球命中</translation>
+        </message>
+        <message>
+            <source>Two Point Blocked</source>
+            <translation>兩分球遭阻攻</translation>
+        </message>
+        <message>
+            <source>Three Point Miss</source>
+            <translation>三分球未進</translation>
+        </message>
+        <message>
+            <source>Three Point Made</source>
+            <translation>三分球命中</translation>
+        </message>
+        <message>
+            <source>Three Point Blocked</source>
+            <translation>三分球遭阻攻</translation>
+        </message>
+        <message>
+            <source>Cancel Point</source>
+            <translation>取消得分</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失敗</translation>
+        </message>
+        <message>
+            <source>Free Throw Miss</source>
+            <translation>罰球未進</translation>
+        </message>
+        <message>
+            <source>Free Throw Made</source>
+            <translation>罰球命中</translation>
+        </message>
+        <message>
+            <source>Free Throw Violation</source>
+            <translation>罰球違例</translation>
+        </message>
+        <message>
+            <source>+1</source>
+            <translation>+1</translation>
+        </message>
+        <message>
+            <source>+2</source>
+            <translation>+2</translation>
+        </message>
+        <message>
+            <source>+3</source>
+            <translation>+3</translation>
+        </message>
+        <message>
+            <source>-1</source>
+            <translation>-1</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventWidget</name>
+        <message>
+            <source>Period</source>
+            <translation>節</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>Team</source>
+            <translation>球隊</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>球員</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>動作</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>結果</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>刪除</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>載入球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>載入球員資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Wrong event index.</source>
+            <translation>事件索引錯誤。</translation>
+        </message>
+        <message>
+            <source>Item not exists.</source>
+            <translation>該條目不存在。</translation>
+        </message>
+    </context>
+    <context>
         <name>FreeThrowWidget</name>
         <message>
             <source>Free Throw...</source>
@@ -336,6 +470,112 @@
         <message>
             <source>OT%1</source>
             <translation>延長%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlayerStatsEditDialog</name>
+        <message>
+            <source>Player Stats...</source>
+            <translation>球員統計...</translation>
+        </message>
+        <message>
+            <source>Player Number:</source>
+            <translation>球員背號：</translation>
+        </message>
+        <message>
+            <source>Player Name:</source>
+            <translation>球員姓名：</translation>
+        </message>
+        <message>
+            <source>Two Point Attempt:</source>
+            <translation>兩分球出手：</translation>
+        </message>
+        <message>
+            <source>Two Point Made:</source>
+            <translation>兩分球命中：</translation>
+        </message>
+        <message>
+            <source>Three Point Attempt:</source>
+            <translation>三分球出手：</translation>
+        </message>
+        <message>
+            <source>Three Point Made:</source>
+            <translation>三分球命中：</translation>
+        </message>
+        <message>
+            <source>Free Throw Attempt:</source>
+            <translation>罰球出手：</translation>
+        </message>
+        <message>
+            <source>Free Throw Made:</source>
+            <translation>罰球命中：</translation>
+        </message>
+        <message>
+            <source>Defensive Rebound:</source>
+            <translation>防守籃板：</translation>
+        </message>
+        <message>
+            <source>Offensive Rebound:</source>
+            <translation>進攻籃板：</translation>
+        </message>
+        <message>
+            <source>Defensive Foul:</source>
+            <translation>防守犯規：</translation>
+        </message>
+        <message>
+            <source>Offensive Foul:</source>
+            <translation>進攻犯規：</translation>
+        </message>
+        <message>
+            <source>Assist:</source>
+            <translation>助攻：</translation>
+        </message>
+        <message>
+            <source>Turnover:</source>
+            <translation>失誤：</translation>
+        </message>
+        <message>
+            <source>Block:</source>
+            <translation>阻攻：</translation>
+        </message>
+        <message>
+            <source>Steal:</source>
+            <translation>抄截：</translation>
+        </message>
+        <message>
+            <source>On Court Time:</source>
+            <translation>上場時間：</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlayerStatsWidget</name>
+        <message>
+            <source>#</source>
+            <translation>背號</translation>
+        </message>
+        <message>
+            <source>Player Name</source>
+            <translation>球員姓名</translation>
+        </message>
+        <message>
+            <source>Pts</source>
+            <translation>得分</translation>
+        </message>
+        <message>
+            <source>Ast</source>
+            <translation>助攻</translation>
+        </message>
+        <message>
+            <source>Reb</source>
+            <translation>籃板</translation>
+        </message>
+        <message>
+            <source>Fl</source>
+            <translation>犯規</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>編輯</translation>
         </message>
     </context>
     <context>

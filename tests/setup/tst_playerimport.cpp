@@ -40,7 +40,7 @@ bool TriggerImport(SeasonConfigDialog& dialog) {
         auto* menu = qobject_cast<QMenu*>(widget);
         if (menu && menu->isVisible() && menu->actions().size() == 1) {
             QAction* action = menu->actions().constFirst();
-            if (action->text() != QStringLiteral("Export")) {
+            if (action->text() != QCoreApplication::translate("SeasonConfigDialog", "Export")) {
                 return false;
             }
             menu->hide();
