@@ -41,7 +41,12 @@ QString Settings::GroupFilePath(const QString& group) {
 
 QString Settings::Read(const QString& group, const QString& key, const QString& defaultValue) {
     QSettings file(GroupFilePath(group), QSettings::IniFormat);
-    return file.value(key, defaultValue).toString();
+    const QVariant value = file.value(key, defaultValue);
+    // An unquoted value with commas, as written by hand, reads as a list.
+    if (value.typeId() == QMetaType::QStringList) {
+        return value.toStringList().join(QLatin1Char(','));
+    }
+    return value.toString();
 }
 
 void Settings::Write(const QString& group, const QString& key, const QVariant& value) {

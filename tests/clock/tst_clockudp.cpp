@@ -10,6 +10,7 @@
 #include "core/settings.h"
 
 #include <QAbstractEventDispatcher>
+#include <QFile>
 #include <QUdpSocket>
 
 namespace {
@@ -80,6 +81,21 @@ private slots:
         QVERIFY(ClockSourceFilter::FromSettings().IsAllowed(QHostAddress::LocalHost));
         QVERIFY(
             !ClockSourceFilter::FromSettings().IsAllowed(QHostAddress(QStringLiteral("10.1.1.1"))));
+    }
+
+    // The README tells the operator to write the list into the file by hand;
+    // QSettings reads an unquoted comma list as a string list.
+    void clockSourceWrittenByHand() {
+        QFile file(Settings::GroupFilePath(QStringLiteral("ScoreLinkSettings")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nclocksource=10.2.2.2, 127.0.0.1\n");
+        file.close();
+        QString text;
+        Settings::GetClockSource(text);
+        QCOMPARE(text, QStringLiteral("10.2.2.2,127.0.0.1"));
+        QVERIFY(ClockSourceFilter::FromSettings().IsAllowed(QHostAddress::LocalHost));
+        QVERIFY(
+            ClockSourceFilter::FromSettings().IsAllowed(QHostAddress(QStringLiteral("10.2.2.2"))));
     }
 
     // Through a real socket: the manager in External mode passes on what
