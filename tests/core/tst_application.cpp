@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "core/userpath.h"
 
+#include <QImage>
 #include <QSettings>
 
 namespace {
@@ -113,6 +114,7 @@ private slots:
         Application* app = Application::Instance();
         AboutInfo english = app->GetAboutInfo();
         QCOMPARE(english.logo, QStringLiteral(":/images/logo_morvane.png"));
+        QVERIFY(!QImage(english.logo).isNull());
         QVERIFY(english.rights.contains(QStringLiteral("<a href=")));
         QVERIFY(english.rights.contains(english.web));
         app->SetLanguage(1);
