@@ -1,8 +1,11 @@
 #include "app/application.h"
+#include "app/terminationwatcher.h"
 #include "clock/timertypes.h"
 #include "core/db.h"
 #include "core/msgbox.h"
 #include "core/settings.h"
+#include "live/mainwindow.h"
+#include "live/matchcontroller.h"
 
 #include <QStyleFactory>
 
@@ -10,6 +13,7 @@ int main(int argc, char* argv[]) {
     Application app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     RegisterTimerMetaTypes();
+    EventInfo::RegisterMetaType();
 
     if (!Settings::Init()) {
         return 1;
@@ -19,6 +23,28 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // No match can be opened yet: end as a cancelled start dialog does.
-    return 1;
+    MatchController* controller = new MatchController();
+    if (!controller->Start()) {
+        delete controller;
+        return 1;
+    }
+
+    // A kill by the session or Ctrl+C stores the match as a confirmed close
+    // does; nobody is there to answer the question.
+    TerminationWatcher watcher;
+    QObject::connect(&watcher, &TerminationWatcher::OnTerminationRequested, controller,
+                     [controller] {
+                         if (controller->GetMainWindow()) {
+                             controller->GetMainWindow()->CloseWithoutQuestion();
+                         }
+                     });
+
+    const int result = QApplication::exec();
+    delete controller;
+    if (!Db::Finalize()) {
+        MsgBox::ShowCritical(nullptr, QStringLiteral("Error when finalize database."));
+        return 1;
+    }
+    Settings::Destroy();
+    return result;
 }

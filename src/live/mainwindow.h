@@ -1,0 +1,244 @@
+#ifndef QUORRAL_MAINWINDOW_H
+#define QUORRAL_MAINWINDOW_H
+
+#include "clock/timertypes.h"
+#include "core/eventinfo.h"
+#include "core/playerstatsinfo.h"
+#include "live/courtwidget.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+class MatchController;
+class CptTimerManager;
+class ShtTimerManager;
+class MatchInfo;
+class RuleInfo;
+class PlayerStatsInfoList;
+class EventInfoList;
+class ScoreboardWidget;
+class PeriodScoreWidget;
+class SystemStatusWidget;
+class TeamScoreEditWidget;
+class TimerWidget;
+class FreeThrowWidget;
+class ActionButtonWidget;
+class TeamButtonWidget;
+class PlayersButtonWidget;
+class PlayerStatsWidget;
+class EventWidget;
+class QuickGuideWidget;
+class QToolBar;
+class QAction;
+
+// The live match screen: places the match widgets, turns the operator's
+// clicks into events and applies every event to the match and the players.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(MatchController* pMatchController, const QString& pSeasonName,
+               CptTimerManager* pCptTimerManager, ShtTimerManager* pShtTimerManager,
+               MatchInfo* pMatchInfo, RuleInfo* pRuleInfo, PlayerStatsInfoList* pTeam1List,
+               PlayerStatsInfoList* pTeam2List, EventInfoList* pEventInfoList);
+    ~MainWindow() override;
+
+    // False when a team record could not be loaded: nothing was built.
+    bool HasWidgets() const { return widgetsCreated; }
+    void ShowQuickGuide();
+    // Closes without asking: nobody is there to answer (SIGTERM, SIGINT).
+    void CloseWithoutQuestion();
+
+    void ApplyEvent(const EventInfo& pEvent, int pDirection);
+    void SetPeriod(int pPeriod);
+    void SetStartingPlayers();
+    void SubstitutePlayer(int pTeamId, int pPlayerId, bool pIsTeam1);
+    void SubstituteIn(int pTeamId, int pPlayerId);
+    void AccumulateOnCourtTime(int pTeamId, int pPlayerId, int pNow);
+    void AccumulateAllOnCourtTime();
+    int IndexOfOnCourtPlayer(const QList<PlayerStatsInfo>& pLineup, int pPlayerId) const;
+    QString GetActionPromptText(int pAction) const;
+    void SetCourtActions(int pSide1, int pSide2);
+    void LayoutWidgets();
+
+    // What the widgets and tests read.
+    int GetPendingAction(int pSide) const { return pSide == 1 ? pendingAction1 : pendingAction2; }
+    int GetPendingPlayer() const { return pendingPlayer; }
+    int GetClockTime() const { return clockTime; }
+    const QList<PlayerStatsInfo>& GetLineup1() const { return lineup1; }
+    const QList<PlayerStatsInfo>& GetLineup2() const { return lineup2; }
+    QMap<int, int> GetEntryTimes() const { return entryTimes; }
+    MatchInfo* GetMatchInfo() const { return matchInfo; }
+    QWidget* GetCentralWidget() const { return centralWidget; }
+    ScoreboardWidget* GetScoreboard() const { return scoreboard; }
+    PeriodScoreWidget* GetPeriodScoreWidget() const { return periodScore; }
+    SystemStatusWidget* GetSystemStatusWidget() const { return systemStatus; }
+    TeamScoreEditWidget* GetTeamScoreEdit(int pTeam) const {
+        return pTeam == 1 ? team1ScoreEdit : team2ScoreEdit;
+    }
+    TimerWidget* GetTimerWidget() const { return timerWidget; }
+    CourtWidget* GetCourt(int pTeam) const { return pTeam == 1 ? court1 : court2; }
+    FreeThrowWidget* GetFreeThrowWidget() const { return freeThrow; }
+    ActionButtonWidget* GetActionButtons() const { return actionButtons; }
+    TeamButtonWidget* GetTeamButtons(int pTeam) const {
+        return pTeam == 1 ? team1Buttons : team2Buttons;
+    }
+    PlayersButtonWidget* GetPlayersButtons(int pTeam) const {
+        return pTeam == 1 ? team1PlayersButtons : team2PlayersButtons;
+    }
+    PlayerStatsWidget* GetPlayerStatsWidget(int pTeam) const {
+        return pTeam == 1 ? team1StatsWidget : team2StatsWidget;
+    }
+    EventWidget* GetEventWidget() const { return eventWidget; }
+    QuickGuideWidget* GetQuickGuide() const { return quickGuide; }
+    QToolBar* GetToolBar() const { return toolBar; }
+    // Number of commits made for the operator's actions so far.
+    int GetCommitCount() const { return commitCount; }
+
+signals:
+    void OnScoreLinkConnectionStateChanged(bool pState);
+
+public slots:
+    void DoCptTimerStatusChanged(CptTimerStatus pStatus);
+    void DoCptTimerTimeChanged(CptTimerStatus pStatus, long pTime,
+                               CptTimerCountDirection pCountDirection);
+    void DoEventAppended(int pIndex);
+    void DoEventModified(int pIndex, const EventInfo& pOriginalEventInfo);
+    void DoEventRemoved(int pIndex, const EventInfo& pOriginalEventInfo);
+    void DoShotPlaceSelected(const QPoint& pShotPosition, bool pIsInThreePointArea, bool pIsMade);
+    void DoShotMethodSelected(CourtWidget::ShotMethod pShotMethod);
+    void DoModifyTeamScore(int pScore);
+    void DoActionBlock();
+    void DoActionTurnover();
+    void DoActionSteal();
+    void DoActionAssist();
+    void DoActionDefensiveFoul();
+    void DoActionOffensiveFoul();
+    void DoActionTechnicalFoul();
+    void DoActionFoulsDrawn();
+    void DoActionDefensiveRebound();
+    void DoActionOffensiveRebound();
+    void DoActionFastBreakSuccess();
+    void DoActionFastBreakFailed();
+    void DoActionFreeThrow();
+    void DoPlayerSelected(int pTeamId, int pPlayerId);
+    void DoAppendFreeThrowEvent(int pTeamId, int pPlayerId, EventInfo::EventResult pEventResult);
+    void DoPlayerButtonSubstitution(int pTeamId, int pPlayerId);
+    void DoReset();
+    void DoExit();
+    void DoStartTimer();
+    void DoPauseTimer();
+    void DoStopTimer();
+    void DoStartNextPeriod();
+    void DoSwapTeams();
+    void DoTeam1FullTimeout();
+    void DoTeam1PartialTimeout();
+    void DoTeam2FullTimeout();
+    void DoTeam2PartialTimeout();
+    void DoRemoveLastEvent();
+    void DoQuickGuide();
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+
+private slots:
+    void DoMatchModified();
+    void DoTeam1PlayerStatsModified(int pPlayerId);
+    void DoTeam2PlayerStatsModified(int pPlayerId);
+
+private:
+    // Every operator action runs inside one of these: its event rows, the
+    // match row and the changed player rows go to the database in one
+    // commit, so a crash loses nothing that was shown.
+    class ActionScope {
+    public:
+        explicit ActionScope(MainWindow* pWindow);
+        ~ActionScope();
+
+    private:
+        MainWindow* window;
+    };
+    friend class ActionScope;
+
+    bool CreateWidgets();
+    void CreateActions();
+    QAction* AddAction(QMenu* pMenu, const QString& pText, const QString& pIcon,
+                       const QKeySequence& pShortcut, const char* pSlot);
+    void BeginAction();
+    void EndAction();
+    void StoreChanges();
+
+    EventInfo AppendEvent(int pTeamId, int pPlayerId, int pType, int pResult, int pShotCourt = 0,
+                          int pX = 0, int pY = 0);
+    bool IsTeam1(int pTeamId) const;
+    PlayerStatsInfoList* ListOfTeam(int pTeamId) const;
+    bool GetPlayerStats(int pTeamId, int pPlayerId, PlayerStatsInfo* pOut) const;
+    void SetPlayerStats(int pTeamId, const PlayerStatsInfo& pStats);
+    void ApplyPlayerCounter(const EventInfo& pEvent, int pDirection);
+    void ApplyTeamValues(const EventInfo& pEvent, int pDirection);
+    void AddTeamScore(int pTeamId, int pPeriod, int pPoints);
+    bool TimeoutCounts(const EventInfo& pEvent) const;
+    void ApplyLineupEvent(const EventInfo& pEvent);
+    void RefreshTeamWidgets(bool pIsTeam1);
+    void UpdateOnCourtFlags(bool pIsTeam1);
+    void Enter(bool pIsTeam1, int pPlayerId);
+    void Leave(bool pIsTeam1, int pPlayerId);
+    void ShowPromptOnCourt(CourtWidget* pCourt, int pAction);
+    int IndexOfEvent(int pEventId) const;
+    void ClockCommand(int pCommand);
+
+    QWidget* centralWidget = nullptr;
+    ScoreboardWidget* scoreboard = nullptr;
+    PeriodScoreWidget* periodScore = nullptr;
+    SystemStatusWidget* systemStatus = nullptr;
+    TeamScoreEditWidget* team1ScoreEdit = nullptr;
+    TeamScoreEditWidget* team2ScoreEdit = nullptr;
+    TimerWidget* timerWidget = nullptr;
+    CourtWidget* court1 = nullptr;
+    CourtWidget* court2 = nullptr;
+    FreeThrowWidget* freeThrow = nullptr;
+    ActionButtonWidget* actionButtons = nullptr;
+    TeamButtonWidget* team1Buttons = nullptr;
+    TeamButtonWidget* team2Buttons = nullptr;
+    PlayersButtonWidget* team1PlayersButtons = nullptr;
+    PlayersButtonWidget* team2PlayersButtons = nullptr;
+    PlayerStatsWidget* team1StatsWidget = nullptr;
+    PlayerStatsWidget* team2StatsWidget = nullptr;
+    EventWidget* eventWidget = nullptr;
+    QuickGuideWidget* quickGuide = nullptr;
+    QToolBar* toolBar = nullptr;
+    MatchController* matchController = nullptr;
+    CptTimerManager* cptTimerManager = nullptr;
+    ShtTimerManager* shtTimerManager = nullptr;
+    MatchInfo* matchInfo = nullptr;
+    QString seasonName;
+    RuleInfo* ruleInfo = nullptr;
+    PlayerStatsInfoList* team1List = nullptr;
+    PlayerStatsInfoList* team2List = nullptr;
+    QList<PlayerStatsInfo> lineup1;
+    QList<PlayerStatsInfo> lineup2;
+    EventInfoList* eventInfoList = nullptr;
+    int clockTime = 0;
+    int pendingAction1 = 0;
+    int pendingAction2 = 0;
+    int pendingPlayer = -1;
+    QMap<int, int> entryTimes;
+
+    bool widgetsCreated = false;
+    bool closeWithoutQuestion = false;
+    // The shot each side's last court click appended (-1: none, or its
+    // append failed); "Shot By" and "Blocked" complete only that one.
+    int courtShotEventId1 = -1;
+    int courtShotEventId2 = -1;
+    int actionDepth = 0;
+    bool actionTransaction = false;
+    bool matchDirty = false;
+    QSet<int> dirtyPlayers1;
+    QSet<int> dirtyPlayers2;
+    int commitCount = 0;
+};
+
+#endif

@@ -1,0 +1,149 @@
+#include "live/matchcontroller.h"
+
+#include "clock/cpttimermanager.h"
+#include "clock/shttimermanager.h"
+#include "clock/timertypes.h"
+#include "core/eventinfolist.h"
+#include "core/matchinfo.h"
+#include "core/playerstatsinfolist.h"
+#include "core/ruleinfo.h"
+#include "core/seasoninfo.h"
+#include "core/settings.h"
+#include "live/mainwindow.h"
+
+#include <QDebug>
+#include <QDialog>
+
+namespace {
+MatchController::StartDialogFactory& Factory() {
+    static MatchController::StartDialogFactory factory;
+    return factory;
+}
+} // namespace
+
+MatchController::MatchController() {
+    cptTimerManager = new CptTimerManager();
+    shtTimerManager = new ShtTimerManager();
+    matchInfo = new MatchInfo();
+    ruleInfo = new RuleInfo();
+    team1PlayerStatsList = new PlayerStatsInfoList();
+    team2PlayerStatsList = new PlayerStatsInfoList();
+    eventInfoList = new EventInfoList();
+}
+
+MatchController::~MatchController() {
+    // The link uses the clocks and the records; the window stores the
+    // records in its destructor; everything listens to the clocks.
+    delete scoreLink;
+    scoreLink = nullptr;
+    delete mainWindow;
+    mainWindow = nullptr;
+    delete startDialog;
+    startDialog = nullptr;
+    delete eventInfoList;
+    eventInfoList = nullptr;
+    delete team2PlayerStatsList;
+    team2PlayerStatsList = nullptr;
+    delete team1PlayerStatsList;
+    team1PlayerStatsList = nullptr;
+    delete ruleInfo;
+    ruleInfo = nullptr;
+    delete matchInfo;
+    matchInfo = nullptr;
+    delete shtTimerManager;
+    shtTimerManager = nullptr;
+    delete cptTimerManager;
+    cptTimerManager = nullptr;
+}
+
+void MatchController::SetStartDialogFactory(StartDialogFactory pFactory) {
+    Factory() = std::move(pFactory);
+}
+
+bool MatchController::Start() {
+    if (!Factory()) {
+        qDebug() << "MatchController: no start dialog available";
+        return false;
+    }
+    startDialog = Factory()(this);
+    if (!startDialog) {
+        return false;
+    }
+    const int result = startDialog->exec();
+    delete startDialog;
+    startDialog = nullptr;
+    // An accepted dialog whose match could not be loaded has no window to
+    // run the event loop for.
+    return result == QDialog::Accepted && mainWindow != nullptr && !loadFailed;
+}
+
+void MatchController::CreateScoreLinkController() {
+    delete scoreLink;
+    scoreLink = nullptr;
+    QString mode;
+    Settings::GetScoreLinkMode(mode);
+    if (mode == QLatin1String("Vantor") || mode == QLatin1String("Rask")) {
+        // The links are not part of this build yet: behave as "None".
+        qDebug() << "MatchController: score link" << mode << "not available";
+    }
+}
+
+bool MatchController::LoadMatch(int pMatchId, QString& pSeasonName) {
+    if (!MatchInfo::Load(pMatchId, matchInfo)) {
+        return false;
+    }
+    SeasonInfo season;
+    if (!SeasonInfo::Load(matchInfo->GetSeasonId(), &season)) {
+        return false;
+    }
+    if (!RuleInfo::Load(season.GetRuleId(), ruleInfo)) {
+        return false;
+    }
+    if (!team1PlayerStatsList->Load(pMatchId, matchInfo->GetTeam1Id())) {
+        return false;
+    }
+    if (!team2PlayerStatsList->Load(pMatchId, matchInfo->GetTeam2Id())) {
+        return false;
+    }
+    if (!eventInfoList->Load(pMatchId)) {
+        return false;
+    }
+    pSeasonName = season.GetSeasonName();
+    return true;
+}
+
+void MatchController::DoScoreLinkMatch(int pMatchId, bool pShowQuickGuideScreen) {
+    if (startDialog) {
+        // The dialog overrides accept(); calling it would come back here.
+        startDialog->QDialog::accept();
+    }
+    if (mainWindow || loadFailed) {
+        return;
+    }
+
+    // Without a score link the clocks run inside the program.
+    cptTimerManager->SetMode(TimerModeInternal);
+    shtTimerManager->SetMode(TimerModeInternal);
+
+    QString seasonName;
+    if (!LoadMatch(pMatchId, seasonName)) {
+        loadFailed = true;
+        return;
+    }
+
+    mainWindow =
+        new MainWindow(this, seasonName, cptTimerManager, shtTimerManager, matchInfo, ruleInfo,
+                       team1PlayerStatsList, team2PlayerStatsList, eventInfoList);
+    if (!mainWindow->HasWidgets()) {
+        // A team record is missing: a window without its widgets cannot
+        // record anything, so end as for the other load failures.
+        delete mainWindow;
+        mainWindow = nullptr;
+        loadFailed = true;
+        return;
+    }
+    mainWindow->showMaximized();
+    if (pShowQuickGuideScreen) {
+        mainWindow->ShowQuickGuide();
+    }
+}

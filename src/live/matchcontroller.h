@@ -1,0 +1,72 @@
+#ifndef QUORRAL_MATCHCONTROLLER_H
+#define QUORRAL_MATCHCONTROLLER_H
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class CptTimerManager;
+class ShtTimerManager;
+class MatchInfo;
+class RuleInfo;
+class PlayerStatsInfoList;
+class EventInfoList;
+class MainWindow;
+class QDialog;
+
+// The one match of a program run: owns its clocks, records, lists and
+// windows, and deletes them in an order that lets the main window store the
+// match before the records go.
+class MatchController : public QObject {
+    Q_OBJECT
+public:
+    // Builds the start dialog shown by Start. The dialog is a later screen;
+    // it registers itself here so that this class does not depend on it.
+    using StartDialogFactory = std::function<QDialog*(MatchController*)>;
+
+    MatchController();
+    ~MatchController() override;
+
+    // Shows the start dialog; true only when a match was opened and its
+    // window built. False ends the program.
+    bool Start();
+
+    void CreateScoreLinkController();
+
+    static void SetStartDialogFactory(StartDialogFactory pFactory);
+
+    MainWindow* GetMainWindow() const { return mainWindow; }
+    CptTimerManager* GetCptTimerManager() const { return cptTimerManager; }
+    ShtTimerManager* GetShtTimerManager() const { return shtTimerManager; }
+    MatchInfo* GetMatchInfo() const { return matchInfo; }
+    RuleInfo* GetRuleInfo() const { return ruleInfo; }
+    PlayerStatsInfoList* GetTeam1PlayerStatsList() const { return team1PlayerStatsList; }
+    PlayerStatsInfoList* GetTeam2PlayerStatsList() const { return team2PlayerStatsList; }
+    EventInfoList* GetEventInfoList() const { return eventInfoList; }
+    // True after a load of DoScoreLinkMatch failed: the program must end.
+    bool HasLoadFailed() const { return loadFailed; }
+
+signals:
+    void OnScoreLinkConnectionStateChanged(bool pState);
+
+public slots:
+    void DoScoreLinkMatch(int pMatchId, bool pShowQuickGuideScreen = false);
+
+private:
+    bool LoadMatch(int pMatchId, QString& pSeasonName);
+
+    CptTimerManager* cptTimerManager = nullptr;
+    ShtTimerManager* shtTimerManager = nullptr;
+    MatchInfo* matchInfo = nullptr;
+    RuleInfo* ruleInfo = nullptr;
+    PlayerStatsInfoList* team1PlayerStatsList = nullptr;
+    PlayerStatsInfoList* team2PlayerStatsList = nullptr;
+    EventInfoList* eventInfoList = nullptr;
+    QDialog* startDialog = nullptr;
+    MainWindow* mainWindow = nullptr;
+    // The score links come with their own screens; none is created yet.
+    QObject* scoreLink = nullptr;
+    bool loadFailed = false;
+};
+
+#endif

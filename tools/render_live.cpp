@@ -1,0 +1,48 @@
+// Opens a sample match in the real main window at 1600x1000, records a few
+// events and writes a screenshot: render_live OUTPUT_FOLDER
+#include "../tests/live/livefixture.h"
+
+#include "app/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+    Application app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    RegisterTimerMetaTypes();
+    EventInfo::RegisterMetaType();
+    MsgBox::SetHook([](MsgBox::Kind, const QString&, QMessageBox::StandardButtons,
+                       QMessageBox::StandardButton) { return QMessageBox::Yes; });
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+
+    const LiveFixture::Match m = LiveFixture::CreateMatch(QStringLiteral("FIBA"), 5, 5);
+    auto controller = LiveFixture::Open(m.matchId);
+    MainWindow* w = controller->GetMainWindow();
+    if (!w) {
+        return 1;
+    }
+    w->showNormal();
+    w->resize(1600, 1000);
+    QApplication::processEvents();
+    LiveFixture::SetClock(w, 5120);
+    emit w->GetCourt(1)->OnShotPlaceSelected(QPoint(300, 600), false, true);
+    emit w->GetCourt(2)->OnShotPlaceSelected(QPoint(1000, 1200), true, false);
+    emit w->GetCourt(2)->OnShotPlaceSelected(QPoint(200, 900), false, true);
+    w->DoTeam1FullTimeout();
+    w->DoActionSteal();
+    QApplication::processEvents();
+    w->grab().save(out + QStringLiteral("/mainwindow.png"));
+    w->ShowQuickGuide();
+    QApplication::processEvents();
+    w->grab().save(out + QStringLiteral("/quickguide.png"));
+    return 0;
+}
