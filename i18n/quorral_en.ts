@@ -466,6 +466,229 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Quorral - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left click: Miss, Right click: Shot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when update match info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when update player stats info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to Text File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to Excel File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Next Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap Teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Full Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Partial Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Last Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to close the match?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to stop the timer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shot By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steal By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assist By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defensive Foul By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offensive Foul By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technical Foul By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fouls Drawn By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defensive Rebound By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offensive Rebound By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Break By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Shot Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong sender of shot place selected signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong sender of shot method selected signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong sender of player selected signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an action first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong sender of modify score signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the event &apos;%1&apos;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the match?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when remove event info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not found player stats info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PeriodScoreWidget</name>
     <message>
         <source>OT%1</source>
@@ -575,6 +798,41 @@
     </message>
     <message>
         <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickGuideWidget</name>
+    <message>
+        <source>Start / Stop the Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify team score manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Click: Shot Miss
+Right Click: Shot Made
+Middle Click: Shot Miss or Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On court players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Click: Choose player
+Right Click: Substitution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of all events
+Double click on the item to modify</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -466,6 +466,229 @@
         </message>
     </context>
     <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Quorral - %1</source>
+            <translation>Quorral - %1</translation>
+        </message>
+        <message>
+            <source>Left click: Miss, Right click: Shot</source>
+            <translation>左键：未中，右键：投中</translation>
+        </message>
+        <message>
+            <source>Error when update match info.</source>
+            <translation>更新比赛信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when update player stats info.</source>
+            <translation>更新球员统计信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>读取球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>系统</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>重置</translation>
+        </message>
+        <message>
+            <source>Report...</source>
+            <translation>报表...</translation>
+        </message>
+        <message>
+            <source>Save to Text File...</source>
+            <translation>保存为文本文件...</translation>
+        </message>
+        <message>
+            <source>Save to Excel File...</source>
+            <translation>保存为Excel文件...</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>退出</translation>
+        </message>
+        <message>
+            <source>Match Control</source>
+            <translation>比赛控制</translation>
+        </message>
+        <message>
+            <source>Start Timer</source>
+            <translation>开始计时</translation>
+        </message>
+        <message>
+            <source>Pause Timer</source>
+            <translation>暂停计时</translation>
+        </message>
+        <message>
+            <source>Stop Timer</source>
+            <translation>停止计时</translation>
+        </message>
+        <message>
+            <source>Start Next Period</source>
+            <translation>开始下一节</translation>
+        </message>
+        <message>
+            <source>Swap Teams</source>
+            <translation>交换场地</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>盖帽</translation>
+        </message>
+        <message>
+            <source>Turnover</source>
+            <translation>失误</translation>
+        </message>
+        <message>
+            <source>Steal</source>
+            <translation>抢断</translation>
+        </message>
+        <message>
+            <source>Assist</source>
+            <translation>助攻</translation>
+        </message>
+        <message>
+            <source>%1 Full Timeout</source>
+            <translation>%1 长暂停</translation>
+        </message>
+        <message>
+            <source>%1 Partial Timeout</source>
+            <translation>%1 短暂停</translation>
+        </message>
+        <message>
+            <source>Remove Last Event</source>
+            <translation>删除最后事件</translation>
+        </message>
+        <message>
+            <source>Score Link</source>
+            <translation>记分系统连接</translation>
+        </message>
+        <message>
+            <source>Settings...</source>
+            <translation>设置...</translation>
+        </message>
+        <message>
+            <source>Live Data</source>
+            <translation>实时数据</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>帮助</translation>
+        </message>
+        <message>
+            <source>Manual...</source>
+            <translation>使用手册...</translation>
+        </message>
+        <message>
+            <source>Quick Guide</source>
+            <translation>快速指南</translation>
+        </message>
+        <message>
+            <source>Are you sure to close the match?</source>
+            <translation>确定要关闭比赛吗？</translation>
+        </message>
+        <message>
+            <source>Are you sure to stop the timer?</source>
+            <translation>确定要停止计时吗？</translation>
+        </message>
+        <message>
+            <source>Shot By</source>
+            <translation>投篮球员</translation>
+        </message>
+        <message>
+            <source>Block By</source>
+            <translation>盖帽球员</translation>
+        </message>
+        <message>
+            <source>Turnover By</source>
+            <translation>失误球员</translation>
+        </message>
+        <message>
+            <source>Steal By</source>
+            <translation>抢断球员</translation>
+        </message>
+        <message>
+            <source>Assist By</source>
+            <translation>助攻球员</translation>
+        </message>
+        <message>
+            <source>Defensive Foul By</source>
+            <translation>防守犯规球员</translation>
+        </message>
+        <message>
+            <source>Offensive Foul By</source>
+            <translation>进攻犯规球员</translation>
+        </message>
+        <message>
+            <source>Technical Foul By</source>
+            <translation>技术犯规球员</translation>
+        </message>
+        <message>
+            <source>Fouls Drawn By</source>
+            <translation>被犯规球员</translation>
+        </message>
+        <message>
+            <source>Defensive Rebound By</source>
+            <translation>防守篮板球员</translation>
+        </message>
+        <message>
+            <source>Offensive Rebound By</source>
+            <translation>进攻篮板球员</translation>
+        </message>
+        <message>
+            <source>Fast Break By</source>
+            <translation>快攻球员</translation>
+        </message>
+        <message>
+            <source>Free Throw By</source>
+            <translation>罚球球员</translation>
+        </message>
+        <message>
+            <source>Select Shot Position</source>
+            <translation>请选择投篮位置</translation>
+        </message>
+        <message>
+            <source>Wrong sender of shot place selected signal.</source>
+            <translation>投篮位置信号的发送者错误。</translation>
+        </message>
+        <message>
+            <source>Wrong sender of shot method selected signal.</source>
+            <translation>投篮方式信号的发送者错误。</translation>
+        </message>
+        <message>
+            <source>Wrong sender of player selected signal.</source>
+            <translation>选择球员信号的发送者错误。</translation>
+        </message>
+        <message>
+            <source>Select an action first</source>
+            <translation>请先选择动作</translation>
+        </message>
+        <message>
+            <source>Wrong sender of modify score signal.</source>
+            <translation>修改比分信号的发送者错误。</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete the event '%1'?</source>
+            <translation>确定要删除事件“%1”吗？</translation>
+        </message>
+        <message>
+            <source>Are you sure to reset the match?</source>
+            <translation>确定要重置比赛吗？</translation>
+        </message>
+        <message>
+            <source>Error when remove event info.</source>
+            <translation>删除事件信息时出错。</translation>
+        </message>
+        <message>
+            <source>Can not found player stats info.</source>
+            <translation>找不到球员统计信息。</translation>
+        </message>
+    </context>
+    <context>
         <name>PeriodScoreWidget</name>
         <message>
             <source>OT%1</source>
@@ -576,6 +799,45 @@
         <message>
             <source>Edit</source>
             <translation>编辑</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuickGuideWidget</name>
+        <message>
+            <source>Start / Stop the Timer</source>
+            <translation>开始 / 停止计时</translation>
+        </message>
+        <message>
+            <source>Modify team score manually</source>
+            <translation>手动修改球队得分</translation>
+        </message>
+        <message>
+            <source>Left Click: Shot Miss
+Right Click: Shot Made
+Middle Click: Shot Miss or Blocked</source>
+            <translation>左键：投篮未中
+右键：投篮命中
+中键：投篮未中或被盖帽</translation>
+        </message>
+        <message>
+            <source>On court players</source>
+            <translation>场上球员</translation>
+        </message>
+        <message>
+            <source>Left Click: Choose player
+Right Click: Substitution</source>
+            <translation>左键：选择球员
+右键：换人</translation>
+        </message>
+        <message>
+            <source>Player Stats</source>
+            <translation>球员统计</translation>
+        </message>
+        <message>
+            <source>List of all events
+Double click on the item to modify</source>
+            <translation>全部事件列表
+双击条目可修改</translation>
         </message>
     </context>
     <context>

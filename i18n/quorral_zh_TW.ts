@@ -466,6 +466,229 @@
         </message>
     </context>
     <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Quorral - %1</source>
+            <translation>Quorral - %1</translation>
+        </message>
+        <message>
+            <source>Left click: Miss, Right click: Shot</source>
+            <translation>左鍵：未中，右鍵：投中</translation>
+        </message>
+        <message>
+            <source>Error when update match info.</source>
+            <translation>更新比賽資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when update player stats info.</source>
+            <translation>更新球員統計資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>讀取球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>系統</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>重設</translation>
+        </message>
+        <message>
+            <source>Report...</source>
+            <translation>報表...</translation>
+        </message>
+        <message>
+            <source>Save to Text File...</source>
+            <translation>儲存為文字檔...</translation>
+        </message>
+        <message>
+            <source>Save to Excel File...</source>
+            <translation>儲存為Excel檔案...</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>結束</translation>
+        </message>
+        <message>
+            <source>Match Control</source>
+            <translation>比賽控制</translation>
+        </message>
+        <message>
+            <source>Start Timer</source>
+            <translation>開始計時</translation>
+        </message>
+        <message>
+            <source>Pause Timer</source>
+            <translation>暫停計時</translation>
+        </message>
+        <message>
+            <source>Stop Timer</source>
+            <translation>停止計時</translation>
+        </message>
+        <message>
+            <source>Start Next Period</source>
+            <translation>開始下一節</translation>
+        </message>
+        <message>
+            <source>Swap Teams</source>
+            <translation>交換場地</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>阻攻</translation>
+        </message>
+        <message>
+            <source>Turnover</source>
+            <translation>失誤</translation>
+        </message>
+        <message>
+            <source>Steal</source>
+            <translation>抄截</translation>
+        </message>
+        <message>
+            <source>Assist</source>
+            <translation>助攻</translation>
+        </message>
+        <message>
+            <source>%1 Full Timeout</source>
+            <translation>%1 長暫停</translation>
+        </message>
+        <message>
+            <source>%1 Partial Timeout</source>
+            <translation>%1 短暫停</translation>
+        </message>
+        <message>
+            <source>Remove Last Event</source>
+            <translation>刪除最後事件</translation>
+        </message>
+        <message>
+            <source>Score Link</source>
+            <translation>記分系統連線</translation>
+        </message>
+        <message>
+            <source>Settings...</source>
+            <translation>設定...</translation>
+        </message>
+        <message>
+            <source>Live Data</source>
+            <translation>即時數據</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>說明</translation>
+        </message>
+        <message>
+            <source>Manual...</source>
+            <translation>使用手冊...</translation>
+        </message>
+        <message>
+            <source>Quick Guide</source>
+            <translation>快速指南</translation>
+        </message>
+        <message>
+            <source>Are you sure to close the match?</source>
+            <translation>確定要關閉比賽嗎？</translation>
+        </message>
+        <message>
+            <source>Are you sure to stop the timer?</source>
+            <translation>確定要停止計時嗎？</translation>
+        </message>
+        <message>
+            <source>Shot By</source>
+            <translation>投籃球員</translation>
+        </message>
+        <message>
+            <source>Block By</source>
+            <translation>阻攻球員</translation>
+        </message>
+        <message>
+            <source>Turnover By</source>
+            <translation>失誤球員</translation>
+        </message>
+        <message>
+            <source>Steal By</source>
+            <translation>抄截球員</translation>
+        </message>
+        <message>
+            <source>Assist By</source>
+            <translation>助攻球員</translation>
+        </message>
+        <message>
+            <source>Defensive Foul By</source>
+            <translation>防守犯規球員</translation>
+        </message>
+        <message>
+            <source>Offensive Foul By</source>
+            <translation>進攻犯規球員</translation>
+        </message>
+        <message>
+            <source>Technical Foul By</source>
+            <translation>技術犯規球員</translation>
+        </message>
+        <message>
+            <source>Fouls Drawn By</source>
+            <translation>被犯規球員</translation>
+        </message>
+        <message>
+            <source>Defensive Rebound By</source>
+            <translation>防守籃板球員</translation>
+        </message>
+        <message>
+            <source>Offensive Rebound By</source>
+            <translation>進攻籃板球員</translation>
+        </message>
+        <message>
+            <source>Fast Break By</source>
+            <translation>快攻球員</translation>
+        </message>
+        <message>
+            <source>Free Throw By</source>
+            <translation>罰球球員</translation>
+        </message>
+        <message>
+            <source>Select Shot Position</source>
+            <translation>請選擇投籃位置</translation>
+        </message>
+        <message>
+            <source>Wrong sender of shot place selected signal.</source>
+            <translation>投籃位置訊號的發送者錯誤。</translation>
+        </message>
+        <message>
+            <source>Wrong sender of shot method selected signal.</source>
+            <translation>投籃方式訊號的發送者錯誤。</translation>
+        </message>
+        <message>
+            <source>Wrong sender of player selected signal.</source>
+            <translation>選擇球員訊號的發送者錯誤。</translation>
+        </message>
+        <message>
+            <source>Select an action first</source>
+            <translation>請先選擇動作</translation>
+        </message>
+        <message>
+            <source>Wrong sender of modify score signal.</source>
+            <translation>修改比分訊號的發送者錯誤。</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete the event '%1'?</source>
+            <translation>確定要刪除事件「%1」嗎？</translation>
+        </message>
+        <message>
+            <source>Are you sure to reset the match?</source>
+            <translation>確定要重設比賽嗎？</translation>
+        </message>
+        <message>
+            <source>Error when remove event info.</source>
+            <translation>刪除事件資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Can not found player stats info.</source>
+            <translation>找不到球員統計資訊。</translation>
+        </message>
+    </context>
+    <context>
         <name>PeriodScoreWidget</name>
         <message>
             <source>OT%1</source>
@@ -576,6 +799,45 @@
         <message>
             <source>Edit</source>
             <translation>編輯</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuickGuideWidget</name>
+        <message>
+            <source>Start / Stop the Timer</source>
+            <translation>開始 / 停止計時</translation>
+        </message>
+        <message>
+            <source>Modify team score manually</source>
+            <translation>手動修改球隊得分</translation>
+        </message>
+        <message>
+            <source>Left Click: Shot Miss
+Right Click: Shot Made
+Middle Click: Shot Miss or Blocked</source>
+            <translation>左鍵：投籃未中
+右鍵：投籃命中
+中鍵：投籃未中或被阻攻</translation>
+        </message>
+        <message>
+            <source>On court players</source>
+            <translation>場上球員</translation>
+        </message>
+        <message>
+            <source>Left Click: Choose player
+Right Click: Substitution</source>
+            <translation>左鍵：選擇球員
+右鍵：換人</translation>
+        </message>
+        <message>
+            <source>Player Stats</source>
+            <translation>球員統計</translation>
+        </message>
+        <message>
+            <source>List of all events
+Double click on the item to modify</source>
+            <translation>全部事件列表
+雙擊項目可修改</translation>
         </message>
     </context>
     <context>
