@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ActionButtonWidget</name>
+    <message>
+        <source>Action...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLOCK [F1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TURNOVER [F2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STEAL [F3]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASSIST [F4]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEF FOUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF FOUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEC FOUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FOULS DRAWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEF REBOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF REBOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FB SUCCESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FB FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FREE THROW</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Morvane Sports Software</source>
@@ -13,6 +72,17 @@
     </message>
     <message>
         <source>Copyright © 2016-2026 Morvane Sports Software. All rights reserved. &lt;a href=&quot;https://www.morvane.example/&quot;&gt;www.morvane.example&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CourtWidget</name>
+    <message>
+        <source>Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -207,6 +277,698 @@
     </message>
     <message>
         <source>-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventItemDelegate</name>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Point Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Point Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Point Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Point Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Point Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Point Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw Violation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventWidget</name>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load player info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong event index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item not exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FreeThrowWidget</name>
+    <message>
+        <source>Free Throw...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load player info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PeriodScoreWidget</name>
+    <message>
+        <source>OT%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStatsEditDialog</name>
+    <message>
+        <source>Player Stats...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Attempt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Made:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Point Attempt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Point Made:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw Attempt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw Made:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defensive Rebound:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offensive Rebound:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defensive Foul:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offensive Foul:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Court Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStatsWidget</name>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RuleConfigDialog</name>
+    <message>
+        <source>Rule Configure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Points：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period Numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overtime Period Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of Half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Timeout Times:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Team Fouls Times:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get rule info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when update rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when insert rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get season info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This rule is used by a season and cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this rule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when delete rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RuleNameInputDialog</name>
+    <message>
+        <source>Create New Rule...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Rule will be created according to the FIBA rule.
+  You can modify it then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardWidget</name>
+    <message>
+        <source>TIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PERIOD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FOUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIMEOUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeasonConfigDialog</name>
+    <message>
+        <source>Season Configure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Season Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leader:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Player:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when begin season transaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Season</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RULENAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please create a rule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when insert season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get rule info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get team info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get player info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when update team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when update player info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when begin rule transaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when keep rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when undo rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load player info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when insert team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All players of this team will be deleted. Are you sure to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when delete team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when insert player info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this player?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when delete player info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export player failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when update season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when commit season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when rollback season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemStatusWidget</name>
+    <message>
+        <source>Score Link:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeamScoreEditWidget</name>
+    <message>
+        <source>Score...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerWidget</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to stop the timer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
     <context>
+        <name>ActionButtonWidget</name>
+        <message>
+            <source>Action...</source>
+            <translation>动作...</translation>
+        </message>
+        <message>
+            <source>BLOCK [F1]</source>
+            <translation>盖帽 [F1]</translation>
+        </message>
+        <message>
+            <source>TURNOVER [F2]</source>
+            <translation>失误 [F2]</translation>
+        </message>
+        <message>
+            <source>STEAL [F3]</source>
+            <translation>抢断 [F3]</translation>
+        </message>
+        <message>
+            <source>ASSIST [F4]</source>
+            <translation>助攻 [F4]</translation>
+        </message>
+        <message>
+            <source>DEF FOUL</source>
+            <translation>防守犯规</translation>
+        </message>
+        <message>
+            <source>OFF FOUL</source>
+            <translation>进攻犯规</translation>
+        </message>
+        <message>
+            <source>TEC FOUL</source>
+            <translation>技术犯规</translation>
+        </message>
+        <message>
+            <source>FOULS DRAWN</source>
+            <translation>被犯规</translation>
+        </message>
+        <message>
+            <source>DEF REBOUND</source>
+            <translation>防守篮板</translation>
+        </message>
+        <message>
+            <source>OFF REBOUND</source>
+            <translation>进攻篮板</translation>
+        </message>
+        <message>
+            <source>FB SUCCESS</source>
+            <translation>快攻成功</translation>
+        </message>
+        <message>
+            <source>FB FAILED</source>
+            <translation>快攻失败</translation>
+        </message>
+        <message>
+            <source>FREE THROW</source>
+            <translation>罚球</translation>
+        </message>
+    </context>
+    <context>
         <name>Application</name>
         <message>
             <source>Morvane Sports Software</source>
@@ -14,6 +73,17 @@
         <message>
             <source>Copyright © 2016-2026 Morvane Sports Software. All rights reserved. &lt;a href="https://www.morvane.example/"&gt;www.morvane.example&lt;/a&gt;</source>
             <translation>版权所有 © 2016-2026 莫尔文体育软件。保留所有权利。&lt;a href="https://www.morvane.example/"&gt;www.morvane.example&lt;/a&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>CourtWidget</name>
+        <message>
+            <source>Miss</source>
+            <translation>不中</translation>
+        </message>
+        <message>
+            <source>Blocked</source>
+            <translation>被盖帽</translation>
         </message>
     </context>
     <context>
@@ -208,6 +278,699 @@
         <message>
             <source>-1</source>
             <translation>-1</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventItemDelegate</name>
+        <message>
+            <source>Full</source>
+            <translation>长暂停</translation>
+        </message>
+        <message>
+            <source>Partial</source>
+            <translation>短暂停</translation>
+        </message>
+        <message>
+            <source>One Point Miss</source>
+            <translation>一分球不中</translation>
+        </message>
+        <message>
+            <source>One Point Made</source>
+            <translation>一分球命中</translation>
+        </message>
+        <message>
+            <source>One Point Blocked</source>
+            <translation>一分球被盖帽</translation>
+        </message>
+        <message>
+            <source>Two Point Miss</source>
+            <translation>两分球不中</translation>
+        </message>
+        <message>
+            <source>Two Point Made</source>
+            <translation>两分球命中</translation>
+        </message>
+        <message>
+            <source>Two Point Blocked</source>
+            <translation>两分球被盖帽</translation>
+        </message>
+        <message>
+            <source>Three Point Miss</source>
+            <translation>三分球不中</translation>
+        </message>
+        <message>
+            <source>Three Point Made</source>
+            <translation>三分球命中</translation>
+        </message>
+        <message>
+            <source>Three Point Blocked</source>
+            <translation>三分球被盖帽</translation>
+        </message>
+        <message>
+            <source>Cancel Point</source>
+            <translation>取消得分</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失败</translation>
+        </message>
+        <message>
+            <source>Free Throw Miss</source>
+            <translation>罚球不中</translation>
+        </message>
+        <message>
+            <source>Free Throw Made</source>
+            <translation>罚球命中</translation>
+        </message>
+        <message>
+            <source>Free Throw Violation</source>
+            <translation>罚球违例</translation>
+        </message>
+        <message>
+            <source>+1</source>
+            <translation>+1</translation>
+        </message>
+        <message>
+            <source>+2</source>
+            <translation>+2</translation>
+        </message>
+        <message>
+            <source>+3</source>
+            <translation>+3</translation>
+        </message>
+        <message>
+            <source>-1</source>
+            <translation>-1</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventWidget</name>
+        <message>
+            <source>Period</source>
+            <translation>节</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>Team</source>
+            <translation>球队</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>球员</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>动作</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>结果</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>载入球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>载入球员信息时出错。</translation>
+        </message>
+        <message>
+            <source>Wrong event index.</source>
+            <translation>事件索引错误。</translation>
+        </message>
+        <message>
+            <source>Item not exists.</source>
+            <translation>该条目不存在。</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeThrowWidget</name>
+        <message>
+            <source>Free Throw...</source>
+            <translation>罚球...</translation>
+        </message>
+        <message>
+            <source>Free Throw:</source>
+            <translation>罚球：</translation>
+        </message>
+        <message>
+            <source>Player Name</source>
+            <translation>球员姓名</translation>
+        </message>
+        <message>
+            <source>1st </source>
+            <translation>第1罚 </translation>
+        </message>
+        <message>
+            <source>2nd </source>
+            <translation>第2罚 </translation>
+        </message>
+        <message>
+            <source>3rd </source>
+            <translation>第3罚 </translation>
+        </message>
+        <message>
+            <source>Made</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>Missed</source>
+            <translation>不中</translation>
+        </message>
+        <message>
+            <source>Violation</source>
+            <translation>违例</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>完成</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>加载球员信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>加载球队信息时出错。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PeriodScoreWidget</name>
+        <message>
+            <source>OT%1</source>
+            <translation>加时%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlayerStatsEditDialog</name>
+        <message>
+            <source>Player Stats...</source>
+            <translation>球员统计...</translation>
+        </message>
+        <message>
+            <source>Player Number:</source>
+            <translation>球员号码：</translation>
+        </message>
+        <message>
+            <source>Player Name:</source>
+            <translation>球员姓名：</translation>
+        </message>
+        <message>
+            <source>Two Point Attempt:</source>
+            <translation>两分球出手：</translation>
+        </message>
+        <message>
+            <source>Two Point Made:</source>
+            <translation>两分球命中：</translation>
+        </message>
+        <message>
+            <source>Three Point Attempt:</source>
+            <translation>三分球出手：</translation>
+        </message>
+        <message>
+            <source>Three Point Made:</source>
+            <translation>三分球命中：</translation>
+        </message>
+        <message>
+            <source>Free Throw Attempt:</source>
+            <translation>罚球出手：</translation>
+        </message>
+        <message>
+            <source>Free Throw Made:</source>
+            <translation>罚球命中：</translation>
+        </message>
+        <message>
+            <source>Defensive Rebound:</source>
+            <translation>防守篮板：</translation>
+        </message>
+        <message>
+            <source>Offensive Rebound:</source>
+            <translation>进攻篮板：</translation>
+        </message>
+        <message>
+            <source>Defensive Foul:</source>
+            <translation>防守犯规：</translation>
+        </message>
+        <message>
+            <source>Offensive Foul:</source>
+            <translation>进攻犯规：</translation>
+        </message>
+        <message>
+            <source>Assist:</source>
+            <translation>助攻：</translation>
+        </message>
+        <message>
+            <source>Turnover:</source>
+            <translation>失误：</translation>
+        </message>
+        <message>
+            <source>Block:</source>
+            <translation>盖帽：</translation>
+        </message>
+        <message>
+            <source>Steal:</source>
+            <translation>抢断：</translation>
+        </message>
+        <message>
+            <source>On Court Time:</source>
+            <translation>上场时间：</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlayerStatsWidget</name>
+        <message>
+            <source>#</source>
+            <translation>号码</translation>
+        </message>
+        <message>
+            <source>Player Name</source>
+            <translation>球员姓名</translation>
+        </message>
+        <message>
+            <source>Pts</source>
+            <translation>得分</translation>
+        </message>
+        <message>
+            <source>Ast</source>
+            <translation>助攻</translation>
+        </message>
+        <message>
+            <source>Reb</source>
+            <translation>篮板</translation>
+        </message>
+        <message>
+            <source>Fl</source>
+            <translation>犯规</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>编辑</translation>
+        </message>
+    </context>
+    <context>
+        <name>RuleConfigDialog</name>
+        <message>
+            <source>Rule Configure...</source>
+            <translation>规则设置...</translation>
+        </message>
+        <message>
+            <source>Rule:</source>
+            <translation>规则：</translation>
+        </message>
+        <message>
+            <source>Parameters:</source>
+            <translation>参数：</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>Standard Points：</source>
+            <translation>得分分值：</translation>
+        </message>
+        <message>
+            <source>Player Numbers:</source>
+            <translation>上场人数：</translation>
+        </message>
+        <message>
+            <source>Period Numbers:</source>
+            <translation>节数：</translation>
+        </message>
+        <message>
+            <source>4</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>Period Length:</source>
+            <translation>每节时长：</translation>
+        </message>
+        <message>
+            <source>Overtime Period Length:</source>
+            <translation>加时赛时长：</translation>
+        </message>
+        <message>
+            <source>Not Reset</source>
+            <translation>不清零</translation>
+        </message>
+        <message>
+            <source>End of Half</source>
+            <translation>半场结束</translation>
+        </message>
+        <message>
+            <source>Reset Timeout Times:</source>
+            <translation>暂停次数清零：</translation>
+        </message>
+        <message>
+            <source>End of Period</source>
+            <translation>每节结束</translation>
+        </message>
+        <message>
+            <source>Reset Team Fouls Times:</source>
+            <translation>全队犯规清零：</translation>
+        </message>
+        <message>
+            <source>Error when get rule info list.</source>
+            <translation>读取规则列表时出错。</translation>
+        </message>
+        <message>
+            <source>Error when update rule info.</source>
+            <translation>保存规则信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load rule info.</source>
+            <translation>读取规则信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when insert rule info.</source>
+            <translation>添加规则信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when get season info list.</source>
+            <translation>读取赛季列表时出错。</translation>
+        </message>
+        <message>
+            <source>This rule is used by a season and cannot be deleted.</source>
+            <translation>该规则正被某个赛季使用，不能删除。</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete this rule?</source>
+            <translation>确定要删除该规则吗？</translation>
+        </message>
+        <message>
+            <source>Error when delete rule info.</source>
+            <translation>删除规则信息时出错。</translation>
+        </message>
+    </context>
+    <context>
+        <name>RuleNameInputDialog</name>
+        <message>
+            <source>Create New Rule...</source>
+            <translation>新建规则...</translation>
+        </message>
+        <message>
+            <source>Rule Name: </source>
+            <translation>规则名称：</translation>
+        </message>
+        <message>
+            <source>* Rule will be created according to the FIBA rule.
+  You can modify it then.</source>
+            <translation>* 新规则将按照FIBA规则创建。
+  创建后可以再修改。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScoreboardWidget</name>
+        <message>
+            <source>TIME</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>PERIOD</source>
+            <translation>节次</translation>
+        </message>
+        <message>
+            <source>FOUL</source>
+            <translation>犯规</translation>
+        </message>
+        <message>
+            <source>TIMEOUT</source>
+            <translation>暂停</translation>
+        </message>
+    </context>
+    <context>
+        <name>SeasonConfigDialog</name>
+        <message>
+            <source>Season Configure...</source>
+            <translation>赛季设置...</translation>
+        </message>
+        <message>
+            <source>Season Name:</source>
+            <translation>赛季名称：</translation>
+        </message>
+        <message>
+            <source>Rule:</source>
+            <translation>规则：</translation>
+        </message>
+        <message>
+            <source>Teams</source>
+            <translation>球队</translation>
+        </message>
+        <message>
+            <source>Add Team</source>
+            <translation>添加球队</translation>
+        </message>
+        <message>
+            <source>Remove Team</source>
+            <translation>删除球队</translation>
+        </message>
+        <message>
+            <source>Team Detail</source>
+            <translation>球队详情</translation>
+        </message>
+        <message>
+            <source>Team Name:</source>
+            <translation>球队名称：</translation>
+        </message>
+        <message>
+            <source>Leader:</source>
+            <translation>领队：</translation>
+        </message>
+        <message>
+            <source>Memo:</source>
+            <translation>备注：</translation>
+        </message>
+        <message>
+            <source>Nick Name:</source>
+            <translation>简称：</translation>
+        </message>
+        <message>
+            <source>Coach:</source>
+            <translation>主教练：</translation>
+        </message>
+        <message>
+            <source>Players</source>
+            <translation>球员</translation>
+        </message>
+        <message>
+            <source>Add Player</source>
+            <translation>添加球员</translation>
+        </message>
+        <message>
+            <source>Remove Player</source>
+            <translation>删除球员</translation>
+        </message>
+        <message>
+            <source>Player Detail</source>
+            <translation>球员详情</translation>
+        </message>
+        <message>
+            <source>Number:</source>
+            <translation>号码：</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>姓名：</translation>
+        </message>
+        <message>
+            <source>Starting Player:</source>
+            <translation>首发球员：</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导入球员</translation>
+        </message>
+        <message>
+            <source>Error when begin season transaction.</source>
+            <translation>无法开始编辑赛季信息。</translation>
+        </message>
+        <message>
+            <source>New Season</source>
+            <translation>新赛季</translation>
+        </message>
+        <message>
+            <source>RULENAME</source>
+            <translation>CBA</translation>
+        </message>
+        <message>
+            <source>Please create a rule.</source>
+            <translation>请先创建一个规则。</translation>
+        </message>
+        <message>
+            <source>Error when insert season info.</source>
+            <translation>添加赛季信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load season info.</source>
+            <translation>读取赛季信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when get rule info list.</source>
+            <translation>读取规则列表时出错。</translation>
+        </message>
+        <message>
+            <source>Error when get team info list.</source>
+            <translation>读取球队列表时出错。</translation>
+        </message>
+        <message>
+            <source>Error when get player info list.</source>
+            <translation>读取球员列表时出错。</translation>
+        </message>
+        <message>
+            <source>Error when update team info.</source>
+            <translation>保存球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when update player info.</source>
+            <translation>保存球员信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when begin rule transaction.</source>
+            <translation>无法开始编辑规则。</translation>
+        </message>
+        <message>
+            <source>Error when keep rule info.</source>
+            <translation>保留规则修改时出错。</translation>
+        </message>
+        <message>
+            <source>Error when undo rule info.</source>
+            <translation>撤销规则修改时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>读取球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>读取球员信息时出错。</translation>
+        </message>
+        <message>
+            <source>New Team</source>
+            <translation>新球队</translation>
+        </message>
+        <message>
+            <source>Error when insert team info.</source>
+            <translation>添加球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>All players of this team will be deleted. Are you sure to delete it?</source>
+            <translation>该球队的所有球员都将被删除。确定要删除该球队吗？</translation>
+        </message>
+        <message>
+            <source>Error when delete team info.</source>
+            <translation>删除球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>球员</translation>
+        </message>
+        <message>
+            <source>Error when insert player info.</source>
+            <translation>添加球员信息时出错。</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete this player?</source>
+            <translation>确定要删除该球员吗？</translation>
+        </message>
+        <message>
+            <source>Error when delete player info.</source>
+            <translation>删除球员信息时出错。</translation>
+        </message>
+        <message>
+            <source>Text Files (*.txt)</source>
+            <translation>文本文件 (*.txt)</translation>
+        </message>
+        <message>
+            <source>Export player failed.</source>
+            <translation>导入球员失败。</translation>
+        </message>
+        <message>
+            <source>Error when update season info.</source>
+            <translation>保存赛季信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when commit season info.</source>
+            <translation>提交赛季信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when rollback season info.</source>
+            <translation>撤销赛季修改时出错。</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemStatusWidget</name>
+        <message>
+            <source>Score Link:</source>
+            <translation>记分系统连接：</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>已连接</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <translation>已断开</translation>
+        </message>
+    </context>
+    <context>
+        <name>TeamScoreEditWidget</name>
+        <message>
+            <source>Score...</source>
+            <translation>比分...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimerWidget</name>
+        <message>
+            <source>Start</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>暂停</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Are you sure to stop the timer?</source>
+            <translation>确定要停止计时吗？</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>继续</translation>
         </message>
     </context>
 </TS>

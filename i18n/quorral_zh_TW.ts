@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
     <context>
+        <name>ActionButtonWidget</name>
+        <message>
+            <source>Action...</source>
+            <translation>動作...</translation>
+        </message>
+        <message>
+            <source>BLOCK [F1]</source>
+            <translation>阻攻 [F1]</translation>
+        </message>
+        <message>
+            <source>TURNOVER [F2]</source>
+            <translation>失誤 [F2]</translation>
+        </message>
+        <message>
+            <source>STEAL [F3]</source>
+            <translation>抄截 [F3]</translation>
+        </message>
+        <message>
+            <source>ASSIST [F4]</source>
+            <translation>助攻 [F4]</translation>
+        </message>
+        <message>
+            <source>DEF FOUL</source>
+            <translation>防守犯規</translation>
+        </message>
+        <message>
+            <source>OFF FOUL</source>
+            <translation>進攻犯規</translation>
+        </message>
+        <message>
+            <source>TEC FOUL</source>
+            <translation>技術犯規</translation>
+        </message>
+        <message>
+            <source>FOULS DRAWN</source>
+            <translation>被犯規</translation>
+        </message>
+        <message>
+            <source>DEF REBOUND</source>
+            <translation>防守籃板</translation>
+        </message>
+        <message>
+            <source>OFF REBOUND</source>
+            <translation>進攻籃板</translation>
+        </message>
+        <message>
+            <source>FB SUCCESS</source>
+            <translation>快攻成功</translation>
+        </message>
+        <message>
+            <source>FB FAILED</source>
+            <translation>快攻失敗</translation>
+        </message>
+        <message>
+            <source>FREE THROW</source>
+            <translation>罰球</translation>
+        </message>
+    </context>
+    <context>
         <name>Application</name>
         <message>
             <source>Morvane Sports Software</source>
@@ -14,6 +73,17 @@
         <message>
             <source>Copyright © 2016-2026 Morvane Sports Software. All rights reserved. &lt;a href="https://www.morvane.example/"&gt;www.morvane.example&lt;/a&gt;</source>
             <translation>版權所有 © 2016-2026 莫爾文體育軟體。保留所有權利。&lt;a href="https://www.morvane.example/"&gt;www.morvane.example&lt;/a&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>CourtWidget</name>
+        <message>
+            <source>Miss</source>
+            <translation>未進</translation>
+        </message>
+        <message>
+            <source>Blocked</source>
+            <translation>遭阻攻</translation>
         </message>
     </context>
     <context>
@@ -208,6 +278,699 @@
         <message>
             <source>-1</source>
             <translation>-1</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventItemDelegate</name>
+        <message>
+            <source>Full</source>
+            <translation>長暫停</translation>
+        </message>
+        <message>
+            <source>Partial</source>
+            <translation>短暫停</translation>
+        </message>
+        <message>
+            <source>One Point Miss</source>
+            <translation>一分球未進</translation>
+        </message>
+        <message>
+            <source>One Point Made</source>
+            <translation>一分球命中</translation>
+        </message>
+        <message>
+            <source>One Point Blocked</source>
+            <translation>一分球遭阻攻</translation>
+        </message>
+        <message>
+            <source>Two Point Miss</source>
+            <translation>兩分球未進</translation>
+        </message>
+        <message>
+            <source>Two Point Made</source>
+            <translation>兩分球命中</translation>
+        </message>
+        <message>
+            <source>Two Point Blocked</source>
+            <translation>兩分球遭阻攻</translation>
+        </message>
+        <message>
+            <source>Three Point Miss</source>
+            <translation>三分球未進</translation>
+        </message>
+        <message>
+            <source>Three Point Made</source>
+            <translation>三分球命中</translation>
+        </message>
+        <message>
+            <source>Three Point Blocked</source>
+            <translation>三分球遭阻攻</translation>
+        </message>
+        <message>
+            <source>Cancel Point</source>
+            <translation>取消得分</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失敗</translation>
+        </message>
+        <message>
+            <source>Free Throw Miss</source>
+            <translation>罰球未進</translation>
+        </message>
+        <message>
+            <source>Free Throw Made</source>
+            <translation>罰球命中</translation>
+        </message>
+        <message>
+            <source>Free Throw Violation</source>
+            <translation>罰球違例</translation>
+        </message>
+        <message>
+            <source>+1</source>
+            <translation>+1</translation>
+        </message>
+        <message>
+            <source>+2</source>
+            <translation>+2</translation>
+        </message>
+        <message>
+            <source>+3</source>
+            <translation>+3</translation>
+        </message>
+        <message>
+            <source>-1</source>
+            <translation>-1</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventWidget</name>
+        <message>
+            <source>Period</source>
+            <translation>節</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>Team</source>
+            <translation>球隊</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>球員</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>動作</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>結果</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>刪除</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>載入球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>載入球員資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Wrong event index.</source>
+            <translation>事件索引錯誤。</translation>
+        </message>
+        <message>
+            <source>Item not exists.</source>
+            <translation>該條目不存在。</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeThrowWidget</name>
+        <message>
+            <source>Free Throw...</source>
+            <translation>罰球...</translation>
+        </message>
+        <message>
+            <source>Free Throw:</source>
+            <translation>罰球：</translation>
+        </message>
+        <message>
+            <source>Player Name</source>
+            <translation>球員姓名</translation>
+        </message>
+        <message>
+            <source>1st </source>
+            <translation>第1罰 </translation>
+        </message>
+        <message>
+            <source>2nd </source>
+            <translation>第2罰 </translation>
+        </message>
+        <message>
+            <source>3rd </source>
+            <translation>第3罰 </translation>
+        </message>
+        <message>
+            <source>Made</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>Missed</source>
+            <translation>未進</translation>
+        </message>
+        <message>
+            <source>Violation</source>
+            <translation>違例</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>完成</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>載入球員資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>載入球隊資訊時發生錯誤。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PeriodScoreWidget</name>
+        <message>
+            <source>OT%1</source>
+            <translation>延長%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlayerStatsEditDialog</name>
+        <message>
+            <source>Player Stats...</source>
+            <translation>球員統計...</translation>
+        </message>
+        <message>
+            <source>Player Number:</source>
+            <translation>球員背號：</translation>
+        </message>
+        <message>
+            <source>Player Name:</source>
+            <translation>球員姓名：</translation>
+        </message>
+        <message>
+            <source>Two Point Attempt:</source>
+            <translation>兩分球出手：</translation>
+        </message>
+        <message>
+            <source>Two Point Made:</source>
+            <translation>兩分球命中：</translation>
+        </message>
+        <message>
+            <source>Three Point Attempt:</source>
+            <translation>三分球出手：</translation>
+        </message>
+        <message>
+            <source>Three Point Made:</source>
+            <translation>三分球命中：</translation>
+        </message>
+        <message>
+            <source>Free Throw Attempt:</source>
+            <translation>罰球出手：</translation>
+        </message>
+        <message>
+            <source>Free Throw Made:</source>
+            <translation>罰球命中：</translation>
+        </message>
+        <message>
+            <source>Defensive Rebound:</source>
+            <translation>防守籃板：</translation>
+        </message>
+        <message>
+            <source>Offensive Rebound:</source>
+            <translation>進攻籃板：</translation>
+        </message>
+        <message>
+            <source>Defensive Foul:</source>
+            <translation>防守犯規：</translation>
+        </message>
+        <message>
+            <source>Offensive Foul:</source>
+            <translation>進攻犯規：</translation>
+        </message>
+        <message>
+            <source>Assist:</source>
+            <translation>助攻：</translation>
+        </message>
+        <message>
+            <source>Turnover:</source>
+            <translation>失誤：</translation>
+        </message>
+        <message>
+            <source>Block:</source>
+            <translation>阻攻：</translation>
+        </message>
+        <message>
+            <source>Steal:</source>
+            <translation>抄截：</translation>
+        </message>
+        <message>
+            <source>On Court Time:</source>
+            <translation>上場時間：</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlayerStatsWidget</name>
+        <message>
+            <source>#</source>
+            <translation>背號</translation>
+        </message>
+        <message>
+            <source>Player Name</source>
+            <translation>球員姓名</translation>
+        </message>
+        <message>
+            <source>Pts</source>
+            <translation>得分</translation>
+        </message>
+        <message>
+            <source>Ast</source>
+            <translation>助攻</translation>
+        </message>
+        <message>
+            <source>Reb</source>
+            <translation>籃板</translation>
+        </message>
+        <message>
+            <source>Fl</source>
+            <translation>犯規</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>編輯</translation>
+        </message>
+    </context>
+    <context>
+        <name>RuleConfigDialog</name>
+        <message>
+            <source>Rule Configure...</source>
+            <translation>規則設定...</translation>
+        </message>
+        <message>
+            <source>Rule:</source>
+            <translation>規則：</translation>
+        </message>
+        <message>
+            <source>Parameters:</source>
+            <translation>參數：</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>Standard Points：</source>
+            <translation>得分分值：</translation>
+        </message>
+        <message>
+            <source>Player Numbers:</source>
+            <translation>上場人數：</translation>
+        </message>
+        <message>
+            <source>Period Numbers:</source>
+            <translation>節數：</translation>
+        </message>
+        <message>
+            <source>4</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>Period Length:</source>
+            <translation>每節時長：</translation>
+        </message>
+        <message>
+            <source>Overtime Period Length:</source>
+            <translation>延長賽時長：</translation>
+        </message>
+        <message>
+            <source>Not Reset</source>
+            <translation>不歸零</translation>
+        </message>
+        <message>
+            <source>End of Half</source>
+            <translation>半場結束</translation>
+        </message>
+        <message>
+            <source>Reset Timeout Times:</source>
+            <translation>暫停次數歸零：</translation>
+        </message>
+        <message>
+            <source>End of Period</source>
+            <translation>每節結束</translation>
+        </message>
+        <message>
+            <source>Reset Team Fouls Times:</source>
+            <translation>全隊犯規歸零：</translation>
+        </message>
+        <message>
+            <source>Error when get rule info list.</source>
+            <translation>讀取規則列表時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when update rule info.</source>
+            <translation>儲存規則資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load rule info.</source>
+            <translation>讀取規則資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when insert rule info.</source>
+            <translation>新增規則資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when get season info list.</source>
+            <translation>讀取賽季列表時出錯。</translation>
+        </message>
+        <message>
+            <source>This rule is used by a season and cannot be deleted.</source>
+            <translation>該規則正被某個賽季使用，無法刪除。</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete this rule?</source>
+            <translation>確定要刪除該規則嗎？</translation>
+        </message>
+        <message>
+            <source>Error when delete rule info.</source>
+            <translation>刪除規則資訊時出錯。</translation>
+        </message>
+    </context>
+    <context>
+        <name>RuleNameInputDialog</name>
+        <message>
+            <source>Create New Rule...</source>
+            <translation>新增規則...</translation>
+        </message>
+        <message>
+            <source>Rule Name: </source>
+            <translation>規則名稱：</translation>
+        </message>
+        <message>
+            <source>* Rule will be created according to the FIBA rule.
+  You can modify it then.</source>
+            <translation>* 新規則將依照FIBA規則建立。
+  建立後可以再修改。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScoreboardWidget</name>
+        <message>
+            <source>TIME</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>PERIOD</source>
+            <translation>節次</translation>
+        </message>
+        <message>
+            <source>FOUL</source>
+            <translation>犯規</translation>
+        </message>
+        <message>
+            <source>TIMEOUT</source>
+            <translation>暫停</translation>
+        </message>
+    </context>
+    <context>
+        <name>SeasonConfigDialog</name>
+        <message>
+            <source>Season Configure...</source>
+            <translation>賽季設定...</translation>
+        </message>
+        <message>
+            <source>Season Name:</source>
+            <translation>賽季名稱：</translation>
+        </message>
+        <message>
+            <source>Rule:</source>
+            <translation>規則：</translation>
+        </message>
+        <message>
+            <source>Teams</source>
+            <translation>球隊</translation>
+        </message>
+        <message>
+            <source>Add Team</source>
+            <translation>新增球隊</translation>
+        </message>
+        <message>
+            <source>Remove Team</source>
+            <translation>刪除球隊</translation>
+        </message>
+        <message>
+            <source>Team Detail</source>
+            <translation>球隊詳情</translation>
+        </message>
+        <message>
+            <source>Team Name:</source>
+            <translation>球隊名稱：</translation>
+        </message>
+        <message>
+            <source>Leader:</source>
+            <translation>領隊：</translation>
+        </message>
+        <message>
+            <source>Memo:</source>
+            <translation>備註：</translation>
+        </message>
+        <message>
+            <source>Nick Name:</source>
+            <translation>簡稱：</translation>
+        </message>
+        <message>
+            <source>Coach:</source>
+            <translation>總教練：</translation>
+        </message>
+        <message>
+            <source>Players</source>
+            <translation>球員</translation>
+        </message>
+        <message>
+            <source>Add Player</source>
+            <translation>新增球員</translation>
+        </message>
+        <message>
+            <source>Remove Player</source>
+            <translation>刪除球員</translation>
+        </message>
+        <message>
+            <source>Player Detail</source>
+            <translation>球員詳情</translation>
+        </message>
+        <message>
+            <source>Number:</source>
+            <translation>號碼：</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>姓名：</translation>
+        </message>
+        <message>
+            <source>Starting Player:</source>
+            <translation>先發球員：</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>匯入球員</translation>
+        </message>
+        <message>
+            <source>Error when begin season transaction.</source>
+            <translation>無法開始編輯賽季資訊。</translation>
+        </message>
+        <message>
+            <source>New Season</source>
+            <translation>新賽季</translation>
+        </message>
+        <message>
+            <source>RULENAME</source>
+            <translation>CBA</translation>
+        </message>
+        <message>
+            <source>Please create a rule.</source>
+            <translation>請先建立一個規則。</translation>
+        </message>
+        <message>
+            <source>Error when insert season info.</source>
+            <translation>新增賽季資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load season info.</source>
+            <translation>讀取賽季資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when get rule info list.</source>
+            <translation>讀取規則列表時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when get team info list.</source>
+            <translation>讀取球隊列表時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when get player info list.</source>
+            <translation>讀取球員列表時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when update team info.</source>
+            <translation>儲存球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when update player info.</source>
+            <translation>儲存球員資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when begin rule transaction.</source>
+            <translation>無法開始編輯規則。</translation>
+        </message>
+        <message>
+            <source>Error when keep rule info.</source>
+            <translation>保留規則修改時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when undo rule info.</source>
+            <translation>復原規則修改時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>讀取球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>讀取球員資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>New Team</source>
+            <translation>新球隊</translation>
+        </message>
+        <message>
+            <source>Error when insert team info.</source>
+            <translation>新增球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>All players of this team will be deleted. Are you sure to delete it?</source>
+            <translation>該球隊的所有球員都將被刪除。確定要刪除該球隊嗎？</translation>
+        </message>
+        <message>
+            <source>Error when delete team info.</source>
+            <translation>刪除球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>球員</translation>
+        </message>
+        <message>
+            <source>Error when insert player info.</source>
+            <translation>新增球員資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete this player?</source>
+            <translation>確定要刪除該球員嗎？</translation>
+        </message>
+        <message>
+            <source>Error when delete player info.</source>
+            <translation>刪除球員資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Text Files (*.txt)</source>
+            <translation>文字檔案 (*.txt)</translation>
+        </message>
+        <message>
+            <source>Export player failed.</source>
+            <translation>匯入球員失敗。</translation>
+        </message>
+        <message>
+            <source>Error when update season info.</source>
+            <translation>儲存賽季資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when commit season info.</source>
+            <translation>提交賽季資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when rollback season info.</source>
+            <translation>復原賽季修改時出錯。</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemStatusWidget</name>
+        <message>
+            <source>Score Link:</source>
+            <translation>記分系統連線：</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>已連線</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <translation>已斷線</translation>
+        </message>
+    </context>
+    <context>
+        <name>TeamScoreEditWidget</name>
+        <message>
+            <source>Score...</source>
+            <translation>比分...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimerWidget</name>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>暫停</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Are you sure to stop the timer?</source>
+            <translation>確定要停止計時嗎？</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>繼續</translation>
         </message>
     </context>
 </TS>

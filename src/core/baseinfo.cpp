@@ -7,9 +7,8 @@
 
 bool BaseInfo::ShowDatabaseError(const QSqlQuery& query) {
     const QSqlError error = query.lastError();
-    const QString text = error.isValid()
-                             ? QStringLiteral("Database error: ") + error.text()
-                             : QStringLiteral("Database error.");
+    const QString text = error.isValid() ? QStringLiteral("Database error: ") + error.text()
+                                         : QStringLiteral("Database error.");
     MsgBox::ShowWarning(nullptr, text);
     return false;
 }

@@ -4,6 +4,7 @@
 #include "core/matchinfo.h"
 #include "core/playerinfo.h"
 #include "core/playerstatsinfo.h"
+#include "core/recordsql.h"
 #include "core/ruleinfo.h"
 #include "core/seasoninfo.h"
 #include "core/teaminfo.h"
@@ -23,11 +24,6 @@ std::function<QDateTime()>& Clock() {
 
 QSqlDatabase DefaultDb() {
     return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-}
-
-bool Exec(const QString& statement) {
-    QSqlQuery query;
-    return query.exec(statement);
 }
 
 const char* const kSavepoint = "SAVEPOINT quorral_edit";
@@ -232,13 +228,13 @@ bool Db::Rollback() {
 }
 
 bool Db::SetSavepoint() {
-    return Exec(QLatin1String(kSavepoint));
+    return RecordSql::Exec(QLatin1String(kSavepoint));
 }
 
 bool Db::ReleaseSavepoint() {
-    return Exec(QLatin1String(kRelease));
+    return RecordSql::Exec(QLatin1String(kRelease));
 }
 
 bool Db::RollbackToSavepoint() {
-    return Exec(QLatin1String(kRollbackTo)) && Exec(QLatin1String(kRelease));
+    return RecordSql::Exec(QLatin1String(kRollbackTo)) && RecordSql::Exec(QLatin1String(kRelease));
 }

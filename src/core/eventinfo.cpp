@@ -1,5 +1,7 @@
 #include "core/eventinfo.h"
 
+#include "core/recordsql.h"
+
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -74,47 +76,19 @@ bool EventInfo::CreateTable() {
 }
 
 bool EventInfo::Delete(int eventId) {
-    QSqlQuery query;
-    if (!query.prepare(QStringLiteral("DELETE FROM event WHERE eventid=:eventid"))) {
-        return false;
-    }
-    query.bindValue(QStringLiteral(":eventid"), eventId);
-    return query.exec();
+    return RecordSql::Exec(QStringLiteral("DELETE FROM event WHERE eventid=:eventid"),
+                           QStringLiteral(":eventid"), eventId);
 }
 
 bool EventInfo::DeleteByMatch(int matchId) {
-    QSqlQuery query;
-    if (!query.prepare(QStringLiteral("DELETE FROM event WHERE matchid=:matchid"))) {
-        return false;
-    }
-    query.bindValue(QStringLiteral(":matchid"), matchId);
-    return query.exec();
+    return RecordSql::Exec(QStringLiteral("DELETE FROM event WHERE matchid=:matchid"),
+                           QStringLiteral(":matchid"), matchId);
 }
 
 bool EventInfo::LoadAll(int matchId, QList<EventInfo>* out) {
-    QList<int> ids;
-    {
-        QSqlQuery query;
-        if (!query.prepare(QStringLiteral(
-                "SELECT eventid FROM event WHERE matchid=:matchid ORDER BY eventid"))) {
-            return false;
-        }
-        query.bindValue(QStringLiteral(":matchid"), matchId);
-        if (!query.exec()) {
-            return false;
-        }
-        while (query.next()) {
-            ids.append(query.value(0).toInt());
-        }
-    }
-    for (int id : ids) {
-        EventInfo event;
-        // A row that vanished since the SELECT is skipped.
-        if (Load(id, &event)) {
-            out->append(event);
-        }
-    }
-    return true;
+    return RecordSql::LoadAll(
+        QStringLiteral("SELECT eventid FROM event WHERE matchid=:matchid ORDER BY eventid"), out,
+        QStringLiteral(":matchid"), matchId);
 }
 
 bool EventInfo::Load(int eventId, EventInfo* out) {

@@ -1,6 +1,6 @@
 #include "core/matchinfo.h"
 
-#include "core/sqltext.h"
+#include "core/recordsql.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -57,33 +57,14 @@ bool MatchInfo::CreateTable() {
 }
 
 bool MatchInfo::Delete(int matchId) {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("DELETE FROM match WHERE matchid=:matchid"));
-    query.bindValue(QStringLiteral(":matchid"), matchId);
-    return query.exec();
+    return RecordSql::Exec(QStringLiteral("DELETE FROM match WHERE matchid=:matchid"),
+                           QStringLiteral(":matchid"), matchId);
 }
 
 bool MatchInfo::LoadAll(int seasonId, QList<MatchInfo>* out) {
-    QList<int> ids;
-    {
-        QSqlQuery query;
-        query.prepare(
-            QStringLiteral("SELECT matchid FROM match WHERE seasonid=:seasonid ORDER BY matchid"));
-        query.bindValue(QStringLiteral(":seasonid"), seasonId);
-        if (!query.exec()) {
-            return false;
-        }
-        while (query.next()) {
-            ids.append(query.value(0).toInt());
-        }
-    }
-    for (int id : ids) {
-        MatchInfo match;
-        if (Load(id, &match)) {
-            out->append(match);
-        }
-    }
-    return true;
+    return RecordSql::LoadAll(
+        QStringLiteral("SELECT matchid FROM match WHERE seasonid=:seasonid ORDER BY matchid"), out,
+        QStringLiteral(":seasonid"), seasonId);
 }
 
 bool MatchInfo::Load(int matchId, MatchInfo* out) {

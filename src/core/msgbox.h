@@ -16,10 +16,10 @@ public:
         Kind kind, const QString& text, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton)>;
 
-    static QMessageBox::StandardButton Show(Kind kind, QWidget* parent, const QString& text,
-                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                            QMessageBox::StandardButton defaultButton =
-                                                QMessageBox::NoButton);
+    static QMessageBox::StandardButton
+    Show(Kind kind, QWidget* parent, const QString& text,
+         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     static void ShowCritical(QWidget* parent, const QString& text);
     static void ShowWarning(QWidget* parent, const QString& text);

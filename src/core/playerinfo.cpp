@@ -1,6 +1,6 @@
 #include "core/playerinfo.h"
 
-#include "core/sqltext.h"
+#include "core/recordsql.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -34,33 +34,14 @@ bool PlayerInfo::CreateTable() {
 }
 
 bool PlayerInfo::Delete(int playerId) {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("DELETE FROM player WHERE playerid=:playerid"));
-    query.bindValue(QStringLiteral(":playerid"), playerId);
-    return query.exec();
+    return RecordSql::Exec(QStringLiteral("DELETE FROM player WHERE playerid=:playerid"),
+                           QStringLiteral(":playerid"), playerId);
 }
 
 bool PlayerInfo::LoadAll(int teamId, QList<PlayerInfo>* out) {
-    QList<int> ids;
-    {
-        QSqlQuery query;
-        query.prepare(
-            QStringLiteral("SELECT playerid FROM player WHERE teamid=:teamid ORDER BY playerid"));
-        query.bindValue(QStringLiteral(":teamid"), teamId);
-        if (!query.exec()) {
-            return false;
-        }
-        while (query.next()) {
-            ids.append(query.value(0).toInt());
-        }
-    }
-    for (int id : ids) {
-        PlayerInfo player;
-        if (Load(id, &player)) {
-            out->append(player);
-        }
-    }
-    return true;
+    return RecordSql::LoadAll(
+        QStringLiteral("SELECT playerid FROM player WHERE teamid=:teamid ORDER BY playerid"), out,
+        QStringLiteral(":teamid"), teamId);
 }
 
 bool PlayerInfo::Load(int playerId, PlayerInfo* out) {

@@ -1,6 +1,6 @@
 #include "core/playerstatsinfo.h"
 
-#include "core/sqltext.h"
+#include "core/recordsql.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -86,17 +86,14 @@ bool PlayerStatsInfo::CreateTable() {
 }
 
 bool PlayerStatsInfo::Delete(int playerStatsId) {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("DELETE FROM playerstats WHERE playerstatsid=:playerstatsid"));
-    query.bindValue(QStringLiteral(":playerstatsid"), playerStatsId);
-    return query.exec();
+    return RecordSql::Exec(
+        QStringLiteral("DELETE FROM playerstats WHERE playerstatsid=:playerstatsid"),
+        QStringLiteral(":playerstatsid"), playerStatsId);
 }
 
 bool PlayerStatsInfo::DeleteByMatch(int matchId) {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("DELETE FROM playerstats WHERE matchid=:matchid"));
-    query.bindValue(QStringLiteral(":matchid"), matchId);
-    return query.exec();
+    return RecordSql::Exec(QStringLiteral("DELETE FROM playerstats WHERE matchid=:matchid"),
+                           QStringLiteral(":matchid"), matchId);
 }
 
 bool PlayerStatsInfo::Load(int matchId, int teamId, int playerId, PlayerStatsInfo* out,

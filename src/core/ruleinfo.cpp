@@ -1,6 +1,6 @@
 #include "core/ruleinfo.h"
 
-#include "core/sqltext.h"
+#include "core/recordsql.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -40,31 +40,12 @@ bool RuleInfo::CreateTable() {
 }
 
 bool RuleInfo::Delete(int ruleId) {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("DELETE FROM rule WHERE ruleid=:ruleid"));
-    query.bindValue(QStringLiteral(":ruleid"), ruleId);
-    return query.exec();
+    return RecordSql::Exec(QStringLiteral("DELETE FROM rule WHERE ruleid=:ruleid"),
+                           QStringLiteral(":ruleid"), ruleId);
 }
 
 bool RuleInfo::LoadAll(QList<RuleInfo>* out) {
-    QList<int> ids;
-    {
-        QSqlQuery query;
-        query.prepare(QStringLiteral("SELECT ruleid FROM rule ORDER BY ruleid"));
-        if (!query.exec()) {
-            return false;
-        }
-        while (query.next()) {
-            ids.append(query.value(0).toInt());
-        }
-    }
-    for (int id : ids) {
-        RuleInfo rule;
-        if (Load(id, &rule)) {
-            out->append(rule);
-        }
-    }
-    return true;
+    return RecordSql::LoadAll(QStringLiteral("SELECT ruleid FROM rule ORDER BY ruleid"), out);
 }
 
 bool RuleInfo::Load(int ruleId, RuleInfo* out) {

@@ -1,6 +1,6 @@
 #include "core/seasoninfo.h"
 
-#include "core/sqltext.h"
+#include "core/recordsql.h"
 #include "core/teaminfo.h"
 
 #include <QSqlQuery>
@@ -25,48 +25,21 @@ bool SeasonInfo::CreateTable() {
 }
 
 bool SeasonInfo::Delete(int seasonId) {
-    // Collect the team ids before deleting, so no delete runs under an open SELECT.
-    QList<int> teamIds;
-    {
-        QSqlQuery query;
-        query.prepare(QStringLiteral("SELECT teamid FROM team WHERE seasonid=:seasonid"));
-        query.bindValue(QStringLiteral(":seasonid"), seasonId);
-        if (!query.exec()) {
-            return false;
-        }
-        while (query.next()) {
-            teamIds.append(query.value(0).toInt());
-        }
+    QList<int> childIds;
+    if (!RecordSql::SelectIds(QStringLiteral("SELECT teamid FROM team WHERE seasonid=:seasonid"),
+                              &childIds, QStringLiteral(":seasonid"), seasonId)) {
+        return false;
     }
     // A team that cannot be deleted does not keep the season.
-    for (int teamId : teamIds) {
-        TeamInfo::Delete(teamId);
+    for (int childId : childIds) {
+        TeamInfo::Delete(childId);
     }
-    QSqlQuery query;
-    query.prepare(QStringLiteral("DELETE FROM season WHERE seasonid=:seasonid"));
-    query.bindValue(QStringLiteral(":seasonid"), seasonId);
-    return query.exec();
+    return RecordSql::Exec(QStringLiteral("DELETE FROM season WHERE seasonid=:seasonid"),
+                           QStringLiteral(":seasonid"), seasonId);
 }
 
 bool SeasonInfo::LoadAll(QList<SeasonInfo>* out) {
-    QList<int> ids;
-    {
-        QSqlQuery query;
-        query.prepare(QStringLiteral("SELECT seasonid FROM season ORDER BY seasonid"));
-        if (!query.exec()) {
-            return false;
-        }
-        while (query.next()) {
-            ids.append(query.value(0).toInt());
-        }
-    }
-    for (int id : ids) {
-        SeasonInfo season;
-        if (Load(id, &season)) {
-            out->append(season);
-        }
-    }
-    return true;
+    return RecordSql::LoadAll(QStringLiteral("SELECT seasonid FROM season ORDER BY seasonid"), out);
 }
 
 bool SeasonInfo::Load(int seasonId, SeasonInfo* out) {

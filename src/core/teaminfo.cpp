@@ -1,7 +1,7 @@
 #include "core/teaminfo.h"
 
 #include "core/playerinfo.h"
-#include "core/sqltext.h"
+#include "core/recordsql.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -37,49 +37,22 @@ bool TeamInfo::CreateTable() {
 }
 
 bool TeamInfo::Delete(int teamId) {
-    // Collect the player ids before deleting, so no delete runs under an open SELECT.
-    QList<int> playerIds;
-    {
-        QSqlQuery query;
-        query.prepare(QStringLiteral("SELECT playerid FROM player WHERE teamid=:teamid"));
-        query.bindValue(QStringLiteral(":teamid"), teamId);
-        if (!query.exec()) {
-            return false;
-        }
-        while (query.next()) {
-            playerIds.append(query.value(0).toInt());
-        }
+    QList<int> childIds;
+    if (!RecordSql::SelectIds(QStringLiteral("SELECT playerid FROM player WHERE teamid=:teamid"),
+                              &childIds, QStringLiteral(":teamid"), teamId)) {
+        return false;
     }
-    for (int playerId : playerIds) {
-        PlayerInfo::Delete(playerId);
+    for (int childId : childIds) {
+        PlayerInfo::Delete(childId);
     }
-    QSqlQuery query;
-    query.prepare(QStringLiteral("DELETE FROM team WHERE teamid=:teamid"));
-    query.bindValue(QStringLiteral(":teamid"), teamId);
-    return query.exec();
+    return RecordSql::Exec(QStringLiteral("DELETE FROM team WHERE teamid=:teamid"),
+                           QStringLiteral(":teamid"), teamId);
 }
 
 bool TeamInfo::LoadAll(int seasonId, QList<TeamInfo>* out) {
-    QList<int> ids;
-    {
-        QSqlQuery query;
-        query.prepare(
-            QStringLiteral("SELECT teamid FROM team WHERE seasonid=:seasonid ORDER BY teamid"));
-        query.bindValue(QStringLiteral(":seasonid"), seasonId);
-        if (!query.exec()) {
-            return false;
-        }
-        while (query.next()) {
-            ids.append(query.value(0).toInt());
-        }
-    }
-    for (int id : ids) {
-        TeamInfo team;
-        if (Load(id, &team)) {
-            out->append(team);
-        }
-    }
-    return true;
+    return RecordSql::LoadAll(
+        QStringLiteral("SELECT teamid FROM team WHERE seasonid=:seasonid ORDER BY teamid"), out,
+        QStringLiteral(":seasonid"), seasonId);
 }
 
 bool TeamInfo::Load(int teamId, TeamInfo* out) {

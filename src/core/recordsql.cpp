@@ -1,0 +1,33 @@
+#include "core/recordsql.h"
+
+#include <QSqlQuery>
+
+namespace {
+bool Run(QSqlQuery& query, const QString& statement, const QString& placeholder,
+         const QVariant& value) {
+    if (!query.prepare(statement)) {
+        return false;
+    }
+    if (!placeholder.isEmpty()) {
+        query.bindValue(placeholder, value);
+    }
+    return query.exec();
+}
+} // namespace
+
+bool RecordSql::Exec(const QString& statement, const QString& placeholder, const QVariant& value) {
+    QSqlQuery query;
+    return Run(query, statement, placeholder, value);
+}
+
+bool RecordSql::SelectIds(const QString& statement, QList<int>* ids, const QString& placeholder,
+                          const QVariant& value) {
+    QSqlQuery query;
+    if (!Run(query, statement, placeholder, value)) {
+        return false;
+    }
+    while (query.next()) {
+        ids->append(query.value(0).toInt());
+    }
+    return true;
+}

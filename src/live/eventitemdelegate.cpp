@@ -1,0 +1,246 @@
+#include "live/eventitemdelegate.h"
+
+#include "core/eventinfo.h"
+#include "core/eventinfolist.h"
+#include "core/matchinfo.h"
+#include "core/playerstatsinfo.h"
+#include "core/playerstatsinfolist.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QList>
+#include <limits>
+
+namespace {
+enum Column { PeriodColumn = 0, TimeColumn, TeamColumn, PlayerColumn, ActionColumn, ResultColumn };
+
+// What the editor showed when it was opened: the text of a line edit or the
+// index of a combo box (-1 when the event's value had no entry). A value
+// the operator did not touch is never written back.
+const char* const kShownProperty = "quorralShown";
+
+void AddResult(QComboBox* combo, const QString& text, int result) {
+    combo->addItem(text, result);
+}
+} // namespace
+
+EventItemDelegate::EventItemDelegate(QObject* parent, EventInfoList* events, MatchInfo* match,
+                                     PlayerStatsInfoList* team1Stats,
+                                     PlayerStatsInfoList* team2Stats)
+    : QItemDelegate(parent), events(events), match(match), team1Stats(team1Stats),
+      team2Stats(team2Stats) {
+    // A team that cannot be loaded stays an empty record.
+    if (match) {
+        TeamInfo::Load(match->GetTeam1Id(), &team1);
+        TeamInfo::Load(match->GetTeam2Id(), &team2);
+    }
+}
+
+QWidget* EventItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+    Q_UNUSED(option)
+    if (!index.isValid() || index.row() >= events->Count()) {
+        return nullptr;
+    }
+    const EventInfo& event = events->At(index.row());
+    const int type = event.GetEventType();
+
+    switch (index.column()) {
+    case TimeColumn:
+        return new QLineEdit(parent);
+    case TeamColumn: {
+        if (type < EventInfo::Shot || type > EventInfo::ManualScore) {
+            return nullptr;
+        }
+        auto* combo = new QComboBox(parent);
+        // An entry for a team that could not be loaded would write teamid -1.
+        for (const TeamInfo* team : {&team1, &team2}) {
+            if (team->GetTeamId() >= 0) {
+                combo->addItem(team->GetTeamName(), team->GetTeamId());
+            }
+        }
+        return combo;
+    }
+    case PlayerColumn: {
+        if (type < EventInfo::Shot || type > EventInfo::FreeThrow) {
+            return nullptr;
+        }
+        auto* combo = new QComboBox(parent);
+        combo->addItem(QString(), -1);
+        PlayerStatsInfoList* stats = nullptr;
+        if (match && event.GetTeamId() >= 0) {
+            if (event.GetTeamId() == match->GetTeam1Id()) {
+                stats = team1Stats;
+            } else if (event.GetTeamId() == match->GetTeam2Id()) {
+                stats = team2Stats;
+            }
+        }
+        if (stats) {
+            QList<PlayerStatsInfo> sorted;
+            stats->GetSortedList(&sorted);
+            for (const PlayerStatsInfo& player : sorted) {
+                combo->addItem(player.GetPlayerNumber() + QLatin1Char(' ') + player.GetPlayerName(),
+                               player.GetPlayerId());
+            }
+        }
+        return combo;
+    }
+    case ResultColumn: {
+        QComboBox* combo = nullptr;
+        switch (type) {
+        case EventInfo::Timeout:
+            combo = new QComboBox(parent);
+            AddResult(combo, tr("Full"), EventInfo::Full);
+            AddResult(combo, tr("Partial"), EventInfo::Partial);
+            break;
+        case EventInfo::Shot:
+            combo = new QComboBox(parent);
+            AddResult(combo, tr("One Point Miss"), EventInfo::OnePointMiss);
+            AddResult(combo, tr("One Point Made"), EventInfo::OnePointMade);
+            AddResult(combo, tr("One Point Blocked"), EventInfo::OnePointBlocked);
+            AddResult(combo, tr("Two Point Miss"), EventInfo::TwoPointMiss);
+            AddResult(combo, tr("Two Point Made"), EventInfo::TwoPointMade);
+            AddResult(combo, tr("Two Point Blocked"), EventInfo::TwoPointBlocked);
+            AddResult(combo, tr("Three Point Miss"), EventInfo::ThreePointMiss);
+            AddResult(combo, tr("Three Point Made"), EventInfo::ThreePointMade);
+            AddResult(combo, tr("Three Point Blocked"), EventInfo::ThreePointBlocked);
+            AddResult(combo, tr("Cancel Point"), EventInfo::CancelPoint);
+            break;
+        case EventInfo::FastBreak:
+            combo = new QComboBox(parent);
+            AddResult(combo, tr("Success"), EventInfo::Success);
+            AddResult(combo, tr("Failed"), EventInfo::Failed);
+            break;
+        case EventInfo::FreeThrow:
+            combo = new QComboBox(parent);
+            AddResult(combo, tr("Free Throw Miss"), EventInfo::FreeThrowMiss);
+            AddResult(combo, tr("Free Throw Made"), EventInfo::FreeThrowMade);
+            AddResult(combo, tr("Free Throw Violation"), EventInfo::FreeThrowViolation);
+            break;
+        case EventInfo::ManualScore:
+            combo = new QComboBox(parent);
+            AddResult(combo, tr("+1"), EventInfo::PlusOne);
+            AddResult(combo, tr("+2"), EventInfo::PlusTwo);
+            AddResult(combo, tr("+3"), EventInfo::PlusThree);
+            AddResult(combo, tr("-1"), EventInfo::MinusOne);
+            break;
+        default:
+            break;
+        }
+        return combo;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void EventItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= events->Count()) {
+        return;
+    }
+    const EventInfo& event = events->At(index.row());
+    if (index.column() == TimeColumn) {
+        if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            edit->setText(event.GetPeriodTimeText());
+            edit->setProperty(kShownProperty, edit->text());
+        }
+        return;
+    }
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (!combo) {
+        return;
+    }
+    int value = 0;
+    switch (index.column()) {
+    case TeamColumn:
+        value = event.GetTeamId();
+        break;
+    case PlayerColumn:
+        value = event.GetPlayerId();
+        break;
+    case ResultColumn:
+        value = event.GetEventResult();
+        break;
+    default:
+        return;
+    }
+    // No entry for the event's value: show none, so that leaving the editor
+    // cannot put the first entry in its place.
+    const int shown = combo->findData(value);
+    combo->setCurrentIndex(shown);
+    combo->setProperty(kShownProperty, shown);
+}
+
+void EventItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                     const QModelIndex& index) const {
+    Q_UNUSED(model)
+    if (!index.isValid() || index.row() >= events->Count()) {
+        return;
+    }
+    const int row = index.row();
+    EventInfo event = events->At(row);
+
+    if (index.column() == TimeColumn) {
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (!edit || edit->text() == edit->property(kShownProperty).toString()) {
+            return;
+        }
+        const QStringList parts = edit->text().split(QLatin1Char(':'));
+        if (parts.size() != 2) {
+            return;
+        }
+        const qint64 tenths = qint64(parts.at(0).toInt(nullptr, 10)) * 600 +
+                              qint64(parts.at(1).toInt(nullptr, 10)) * 10;
+        if (tenths > std::numeric_limits<int>::max() || tenths < std::numeric_limits<int>::min()) {
+            return;
+        }
+        // The same minutes and seconds as shown: keep the stored tenths.
+        const int old = event.GetPeriodTime();
+        if (tenths == old - old % 10) {
+            return;
+        }
+        event.SetPeriodTime(int(tenths));
+        events->ModifyEvent(row, event);
+        return;
+    }
+
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (!combo) {
+        return;
+    }
+    const int chosen = combo->currentIndex();
+    if (chosen < 0 || chosen == combo->property(kShownProperty).toInt()) {
+        return;
+    }
+    const int value = combo->itemData(chosen).toInt();
+    switch (index.column()) {
+    case TeamColumn:
+        if (value == event.GetTeamId()) {
+            return;
+        }
+        event.SetTeamId(value);
+        event.SetPlayerId(-1);
+        break;
+    case PlayerColumn:
+        if (value == event.GetPlayerId()) {
+            return;
+        }
+        event.SetPlayerId(value);
+        break;
+    case ResultColumn:
+        if (value == event.GetEventResult()) {
+            return;
+        }
+        event.SetEventResult(value);
+        break;
+    default:
+        return;
+    }
+    events->ModifyEvent(row, event);
+}
+
+void EventItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                             const QModelIndex& index) const {
+    Q_UNUSED(index)
+    editor->setGeometry(option.rect);
+}

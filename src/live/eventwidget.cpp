@@ -1,0 +1,177 @@
+#include "live/eventwidget.h"
+
+#include "core/eventinfo.h"
+#include "core/eventinfolist.h"
+#include "core/msgbox.h"
+#include "core/playerinfo.h"
+#include "core/teaminfo.h"
+#include "live/eventitemdelegate.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QIcon>
+#include <QMenu>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+const Qt::ItemFlags kItemFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+
+QTreeWidgetItem* NewItem() {
+    auto* item = new QTreeWidgetItem();
+    item->setFlags(kItemFlags);
+    return item;
+}
+} // namespace
+
+EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* match,
+                         PlayerStatsInfoList* team1Stats, PlayerStatsInfoList* team2Stats)
+    : QWidget(parent), events(events), eventTree(new QTreeWidget(this)) {
+    connect(events, &EventInfoList::OnEventAppended, this, &EventWidget::DoEventAppended);
+    connect(events, &EventInfoList::OnEventModified, this, &EventWidget::DoEventModified);
+    connect(events, &EventInfoList::OnEventRemoved, this, &EventWidget::DoEventRemoved);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(eventTree);
+
+    eventTree->setRootIsDecorated(false);
+    eventTree->setColumnCount(6);
+    eventTree->setHeaderLabels(
+        {tr("Period"), tr("Time"), tr("Team"), tr("Player"), tr("Action"), tr("Result")});
+
+    // The menu is opened by our own slot rather than by Qt::ActionsContextMenu,
+    // so that it knows which row was pointed at.
+    removeAction =
+        new QAction(QIcon(QStringLiteral(":/images/editdelete.png")), tr("Remove"), this);
+    connect(removeAction, &QAction::triggered, this, &EventWidget::DoRemoveEvent);
+    eventTree->addAction(removeAction);
+    contextMenu = new QMenu(this);
+    contextMenu->addAction(removeAction);
+    connect(contextMenu, &QMenu::aboutToHide, this, [this] {
+        // The action of a menu is triggered right after the menu hides; forget
+        // the pointed row only after that.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!contextMenu->isVisible()) {
+                    menuOpen = false;
+                    menuRow = QPersistentModelIndex();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    eventTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(eventTree, &QWidget::customContextMenuRequested, this, &EventWidget::DoContextMenu);
+
+    eventTree->setItemDelegate(new EventItemDelegate(this, events, match, team1Stats, team2Stats));
+
+    for (int i = 0; i < events->Count(); ++i) {
+        QTreeWidgetItem* item = NewItem();
+        eventTree->addTopLevelItem(item);
+        FillItem(item, events->At(i));
+    }
+}
+
+void EventWidget::FillItem(QTreeWidgetItem* pItem, const EventInfo& pEventInfo) {
+    pItem->setData(0, Qt::UserRole, pEventInfo.GetPeriod());
+    pItem->setText(0, QString::number(pEventInfo.GetPeriod()));
+
+    pItem->setData(1, Qt::UserRole, pEventInfo.GetPeriodTime());
+    pItem->setText(1, pEventInfo.GetPeriodTimeText());
+
+    pItem->setData(2, Qt::UserRole, pEventInfo.GetTeamId());
+    if (pEventInfo.GetTeamId() < 0) {
+        pItem->setText(2, QString());
+    } else {
+        TeamInfo team;
+        if (!TeamInfo::Load(pEventInfo.GetTeamId(), &team)) {
+            MsgBox::ShowCritical(this, tr("Error when load team info."));
+            return;
+        }
+        pItem->setText(2, team.GetTeamName());
+    }
+
+    pItem->setData(3, Qt::UserRole, pEventInfo.GetPlayerId());
+    if (pEventInfo.GetPlayerId() < 0) {
+        pItem->setText(3, QString());
+    } else {
+        PlayerInfo player;
+        if (!PlayerInfo::Load(pEventInfo.GetPlayerId(), &player)) {
+            MsgBox::ShowCritical(this, tr("Error when load player info."));
+            return;
+        }
+        pItem->setText(3, player.GetPlayerNumber() + QLatin1Char(' ') + player.GetPlayerName());
+    }
+
+    pItem->setData(4, Qt::UserRole, pEventInfo.GetEventType());
+    pItem->setText(4, pEventInfo.GetEventTypeText());
+
+    pItem->setData(5, Qt::UserRole, pEventInfo.GetEventResult());
+    pItem->setText(5, pEventInfo.GetEventResultText());
+}
+
+void EventWidget::DoEventAppended(int pEventIndex) {
+    if (pEventIndex < 0 || pEventIndex >= events->Count()) {
+        MsgBox::ShowCritical(this, tr("Wrong event index."));
+        return;
+    }
+    QTreeWidgetItem* item = NewItem();
+    eventTree->addTopLevelItem(item);
+    eventTree->setCurrentItem(item);
+    FillItem(item, events->At(pEventIndex));
+}
+
+void EventWidget::DoEventModified(int pEventIndex, const EventInfo& pOriginalEventInfo) {
+    Q_UNUSED(pOriginalEventInfo)
+    if (pEventIndex < 0 || pEventIndex >= events->Count()) {
+        MsgBox::ShowCritical(this, tr("Wrong event index."));
+        return;
+    }
+    QTreeWidgetItem* item = eventTree->topLevelItem(pEventIndex);
+    if (!item) {
+        MsgBox::ShowCritical(this, tr("Item not exists."));
+        return;
+    }
+    eventTree->setCurrentItem(item);
+    FillItem(item, events->At(pEventIndex));
+}
+
+void EventWidget::DoEventRemoved(int pEventIndex, const EventInfo& pOriginalEventInfo) {
+    Q_UNUSED(pOriginalEventInfo)
+    if (pEventIndex >= 0 && pEventIndex < eventTree->topLevelItemCount()) {
+        delete eventTree->takeTopLevelItem(pEventIndex);
+    }
+}
+
+void EventWidget::DoRemoveEvent() {
+    int row = -1;
+    if (menuOpen) {
+        // Opened on a row: that row, or nothing when it has gone meanwhile.
+        menuOpen = false;
+        const QPersistentModelIndex pointed = menuRow;
+        menuRow = QPersistentModelIndex();
+        if (!pointed.isValid()) {
+            return;
+        }
+        row = pointed.row();
+    } else {
+        const QModelIndex current = eventTree->currentIndex();
+        if (!current.isValid()) {
+            return;
+        }
+        row = current.row();
+    }
+    events->RemoveEvent(row);
+}
+
+void EventWidget::DoContextMenu(const QPoint& pPos) {
+    const QModelIndex index = eventTree->indexAt(pPos);
+    if (!index.isValid()) {
+        return;
+    }
+    menuRow = QPersistentModelIndex(index.siblingAtColumn(0));
+    menuOpen = true;
+    eventTree->setCurrentIndex(index);
+    contextMenu->popup(eventTree->viewport()->mapToGlobal(pPos));
+}

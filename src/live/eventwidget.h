@@ -1,0 +1,49 @@
+#ifndef QUORRAL_EVENTWIDGET_H
+#define QUORRAL_EVENTWIDGET_H
+
+#include <QPersistentModelIndex>
+#include <QWidget>
+
+class EventInfo;
+class EventInfoList;
+class MatchInfo;
+class PlayerStatsInfoList;
+class QAction;
+class QMenu;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The match's event log as a six-column table, one row per event in log order.
+// Corrections made in place go back through the log, never to the database.
+class EventWidget : public QWidget {
+    Q_OBJECT
+public:
+    EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* match,
+                PlayerStatsInfoList* team1Stats, PlayerStatsInfoList* team2Stats);
+
+    QTreeWidget* GetEventTree() const { return eventTree; }
+    QAction* GetRemoveAction() const { return removeAction; }
+    QMenu* GetContextMenu() const { return contextMenu; }
+
+    void FillItem(QTreeWidgetItem* pItem, const EventInfo& pEventInfo);
+
+protected slots:
+    void DoEventAppended(int pEventIndex);
+    void DoEventModified(int pEventIndex, const EventInfo& pOriginalEventInfo);
+    void DoEventRemoved(int pEventIndex, const EventInfo& pOriginalEventInfo);
+    void DoRemoveEvent();
+    void DoContextMenu(const QPoint& pPos);
+
+private:
+    EventInfoList* events;
+    QTreeWidget* eventTree;
+    QAction* removeAction;
+    QMenu* contextMenu;
+    // The row the context menu was opened on. It follows the row when
+    // earlier events go, and becomes invalid when the row itself goes, so
+    // "Remove" never hits a row the operator did not point at.
+    QPersistentModelIndex menuRow;
+    bool menuOpen = false;
+};
+
+#endif

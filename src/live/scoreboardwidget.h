@@ -1,0 +1,83 @@
+#ifndef QUORRAL_SCOREBOARDWIDGET_H
+#define QUORRAL_SCOREBOARDWIDGET_H
+
+#include "clock/timertypes.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class CptTimerManager;
+class ShtTimerManager;
+class MatchInfo;
+
+// The painted scoreboard: game clock, shot clock, period, and each side's
+// name, score, team fouls and full timeouts. It only follows its sources.
+class ScoreboardWidget : public QWidget {
+    Q_OBJECT
+public:
+    // One text as the board draws it at the current size.
+    struct TextItem {
+        QString text;
+        int pointSize;
+        QColor color;
+        int x;
+        int y; // baseline
+    };
+
+    ScoreboardWidget(QWidget* parent, CptTimerManager* pCptTimerManager,
+                     ShtTimerManager* pShtTimerManager, MatchInfo* pMatch);
+
+    // The main window sets this when the teams change sides; the board
+    // refreshes only when the value changed.
+    void SetCourtSwitched(bool pCourtSwitched);
+    bool IsCourtSwitched() const { return courtSwitched; }
+
+    QString ClockText() const { return clockText; }
+    QColor ClockColor() const { return clockColor; }
+    QString ShotClockText() const { return shotClockText; }
+
+    // The seventeen texts in drawing order, laid out for the current size.
+    QList<TextItem> TextItems() const;
+
+    // The board's one font (the default family, normal weight, upright) at
+    // the given size.
+    static QFont TextFont(int pPointSize);
+
+    // The shot clock shown is the one published under this name.
+    static QString ShotClockName() { return QStringLiteral("CPT:24STimer"); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+protected slots:
+    void DoMatchInfoModified();
+    void DoCptTimerStatusChanged(CptTimerStatus pStatus);
+    void DoCptTimerTimeChanged(CptTimerStatus pStatus, long pTime,
+                               CptTimerCountDirection pCountDirection);
+    void DoShtTimerStatusChanged(const QString& pTimerName, ShtTimerStatus pStatus);
+    void DoShtTimerTimeChanged(const QString& pTimerName, ShtTimerStatus pStatus, long pTime,
+                               ShtTimerCountDirection pCountDirection);
+
+private:
+    CptTimerManager* cptTimerManager;
+    ShtTimerManager* shtTimerManager;
+    MatchInfo* match;
+    bool courtSwitched;
+    QString timeLabel;
+    QString clockText;
+    QColor clockColor;
+    QString shotClockText;
+    QString periodLabel;
+    QString periodText;
+    QString leftName, leftScore;
+    QString leftFoulLabel, leftFouls;
+    QString leftTimeoutLabel, leftTimeouts;
+    QString rightName, rightScore;
+    QString rightFoulLabel, rightFouls;
+    QString rightTimeoutLabel, rightTimeouts;
+};
+
+#endif

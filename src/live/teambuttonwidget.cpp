@@ -1,0 +1,100 @@
+#include "live/teambuttonwidget.h"
+
+#include "core/playerstatsinfo.h"
+#include "live/buttontext.h"
+#include "live/playerbutton.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+TeamButtonWidget::TeamButtonWidget(QWidget* parent, int pTeamId, int pPlayerCount,
+                                   const QList<PlayerStatsInfo>* pOnCourtPlayers)
+    : QWidget(parent), mirrored(0), teamId(pTeamId), playerCount(pPlayerCount),
+      onCourtPlayers(pOnCourtPlayers), layout(nullptr), teamButton(nullptr), playerLayout(nullptr) {
+    SetupUi();
+}
+
+void TeamButtonWidget::SetupUi() {
+    layout = new QHBoxLayout(this);
+
+    teamButton = new QPushButton(this);
+    teamButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    teamButton->setFixedWidth(30);
+    connect(teamButton, &QPushButton::clicked, this, &TeamButtonWidget::DoTeamButtonClicked);
+
+    playerLayout = new QVBoxLayout();
+    for (int i = 0; i < playerCount; ++i) {
+        auto* button = new PlayerButton(this);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        button->setEnabled(false);
+        connect(button, &PlayerButton::clicked, this, &TeamButtonWidget::DoPlayerButtonClicked);
+        playerLayout->addWidget(button);
+        playerButtons.append(button);
+    }
+    PlaceItems();
+}
+
+void TeamButtonWidget::PlaceItems() {
+    if (mirrored) {
+        layout->addLayout(playerLayout);
+        layout->addWidget(teamButton);
+    } else {
+        layout->addWidget(teamButton);
+        layout->addLayout(playerLayout);
+    }
+}
+
+void TeamButtonWidget::SetMirrored(bool pMirrored) {
+    mirrored = pMirrored ? 1 : 0;
+    layout->removeWidget(teamButton);
+    layout->removeItem(playerLayout);
+
+    PlaceItems();
+}
+
+void TeamButtonWidget::SetTeamName(const QString& name) {
+    // One code point per line: a surrogate pair stays together.
+    QString text;
+    const int length = name.size();
+    for (int i = 0; i < length; ++i) {
+        text += name.at(i);
+        if (name.at(i).isHighSurrogate() && i + 1 < length && name.at(i + 1).isLowSurrogate())
+            text += name.at(++i);
+        text += QLatin1Char('\n');
+    }
+    teamButton->setText(PlainButtonText(text));
+}
+
+void TeamButtonWidget::UpdatePlayers() {
+    QList<PlayerStatsInfo> sorted;
+    if (onCourtPlayers)
+        sorted = *onCourtPlayers;
+    std::stable_sort(sorted.begin(), sorted.end(), PlayerStatsInfo::LessThanByNumber);
+
+    for (int i = 0; i < playerButtons.size(); ++i) {
+        PlayerButton* button = playerButtons.at(i);
+        if (i < sorted.size()) {
+            const PlayerStatsInfo& player = sorted.at(i);
+            button->playerId = player.GetPlayerId();
+            button->setText(PlainButtonText(player.GetPlayerNumber() + QStringLiteral(" ") +
+                                            player.GetPlayerName()));
+            button->setEnabled(true);
+        } else {
+            button->Clear();
+            button->setEnabled(false);
+        }
+    }
+}
+
+void TeamButtonWidget::DoTeamButtonClicked() {
+    emit OnPlayerSelected(teamId, -1);
+}
+
+void TeamButtonWidget::DoPlayerButtonClicked() {
+    auto* button = qobject_cast<PlayerButton*>(sender());
+    if (!button)
+        return;
+    emit OnPlayerSelected(teamId, button->playerId);
+}

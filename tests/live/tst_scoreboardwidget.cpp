@@ -1,0 +1,436 @@
+#include "quorraltest.h"
+
+#include "clock/cpttimercontroller.h"
+#include "clock/cpttimermanager.h"
+#include "clock/shttimermanager.h"
+#include "core/matchinfo.h"
+#include "live/scoreboardwidget.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QRegularExpression>
+#include <memory>
+
+// The board's sources: real clock managers (their signals are what an outside
+// feed or the console link emits) and a match record.
+struct BoardFixture {
+    CptTimerManager cpt{0};
+    ShtTimerManager sht{0};
+    MatchInfo match;
+    std::unique_ptr<ScoreboardWidget> board;
+
+    BoardFixture() {
+        match.SetTeam1Name(QStringLiteral("Lions"));
+        match.SetTeam2Name(QStringLiteral("Eagles"));
+        match.SetTeam1Score(57);
+        match.SetTeam2Score(8);
+        match.SetTeam1Foul(3);
+        match.SetTeam2Foul(5);
+        match.SetTeam1FullTimeout(1);
+        match.SetTeam2FullTimeout(2);
+        match.SetPeriod(2);
+        board = std::make_unique<ScoreboardWidget>(nullptr, &cpt, &sht, &match);
+        board->resize(800, 200);
+    }
+
+    ScoreboardWidget::TextItem Item(int index) const { return board->TextItems().at(index); }
+};
+
+// Index of each text in drawing order.
+enum {
+    TimeLabel,
+    Clock,
+    ShotClock,
+    PeriodLabel,
+    Period,
+    LeftTimeoutLabel,
+    LeftTimeouts,
+    LeftFoulLabel,
+    LeftFouls,
+    LeftName,
+    LeftScore,
+    RightTimeoutLabel,
+    RightTimeouts,
+    RightFoulLabel,
+    RightFouls,
+    RightName,
+    RightScore
+};
+
+namespace {
+int Advance(const ScoreboardWidget::TextItem& item) {
+    return QFontMetrics(ScoreboardWidget::TextFont(item.pointSize)).horizontalAdvance(item.text);
+}
+
+double Centre(const ScoreboardWidget::TextItem& item) {
+    return item.x + Advance(item) / 2.0;
+}
+
+int CountColour(const QImage& image, const QRect& area, const QColor& colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+} // namespace
+
+class TestScoreboardWidget : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithZeroClockInYellow();
+    void clockText_data();
+    void clockText();
+    void clockColourFollowsStatus_data();
+    void clockColourFollowsStatus();
+    void clockColourFromInternalClock();
+    void shotClock_data();
+    void shotClock();
+    void otherShotClockLeavesBoardAlone();
+    void followsMatch();
+    void sidesSwap();
+    void layoutAtFixedSize_data();
+    void layoutAtFixedSize();
+    void centringOfColumnsAndNames();
+    void tinyBoardAsksForValidFontSizes();
+    void paintsClockInItsColour();
+    void namesArePlainText();
+};
+
+void TestScoreboardWidget::startsWithZeroClockInYellow() {
+    BoardFixture f;
+    QCOMPARE(f.board->ClockText(), QStringLiteral("00:00.0"));
+    QCOMPARE(f.board->ClockColor(), QColor(Qt::yellow));
+    QCOMPARE(f.board->ShotClockText(), QString());
+    QCOMPARE(f.board->IsCourtSwitched(), false);
+    const QList<ScoreboardWidget::TextItem> items = f.board->TextItems();
+    QCOMPARE(items.size(), 17);
+    QCOMPARE(items[TimeLabel].text, QStringLiteral("TIME"));
+    QCOMPARE(items[PeriodLabel].text, QStringLiteral("PERIOD"));
+    QCOMPARE(items[LeftFoulLabel].text, QStringLiteral("FOUL"));
+    QCOMPARE(items[RightFoulLabel].text, QStringLiteral("FOUL"));
+    QCOMPARE(items[LeftTimeoutLabel].text, QStringLiteral("TIMEOUT"));
+    QCOMPARE(items[RightTimeoutLabel].text, QStringLiteral("TIMEOUT"));
+}
+
+void TestScoreboardWidget::clockText_data() {
+    QTest::addColumn<qlonglong>("tenths");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("zero") << 0LL << "00:00.0";
+    QTest::newRow("one tenth") << 1LL << "00:00.1";
+    QTest::newRow("just under a minute") << 599LL << "00:59.9";
+    QTest::newRow("a minute and a half second") << 605LL << "01:00.5";
+    QTest::newRow("ten minutes") << 6000LL << "10:00.0";
+    QTest::newRow("minutes not limited") << 60000LL << "100:00.0";
+    QTest::newRow("largest wire value") << 2147483647LL << "3579139:24.7";
+    QTest::newRow("negative tenth") << -1LL << "00:00.0";
+    QTest::newRow("negative minute") << -605LL << "00:00.0";
+    QTest::newRow("most negative wire value") << -2147483647LL - 1 << "00:00.0";
+}
+
+void TestScoreboardWidget::clockText() {
+    QFETCH(qlonglong, tenths);
+    QFETCH(QString, expected);
+    BoardFixture f;
+    emit f.cpt.OnTimeChanged(CptTimerRunning, long(tenths), CptTimerCountDown);
+    QCOMPARE(f.board->ClockText(), expected);
+    QCOMPARE(f.Item(Clock).text, expected);
+}
+
+void TestScoreboardWidget::clockColourFollowsStatus_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("idle") << int(CptTimerIdle) << QColor(Qt::red);
+    QTest::newRow("ready") << int(CptTimerReady) << QColor(Qt::red);
+    QTest::newRow("started") << int(CptTimerStarted) << QColor(Qt::red);
+    QTest::newRow("running") << int(CptTimerRunning) << QColor(Qt::red);
+    QTest::newRow("paused") << int(CptTimerPaused) << QColor(Qt::yellow);
+    QTest::newRow("resumed") << int(CptTimerResumed) << QColor(Qt::red);
+    QTest::newRow("expired") << int(CptTimerExpired) << QColor(Qt::red);
+    QTest::newRow("reset") << int(CptTimerReset) << QColor(Qt::red);
+    QTest::newRow("unknown value from a feed") << 8 << QColor(Qt::red);
+}
+
+void TestScoreboardWidget::clockColourFollowsStatus() {
+    QFETCH(int, status);
+    QFETCH(QColor, colour);
+    BoardFixture f;
+    // From yellow and from red alike.
+    emit f.cpt.OnStatusChanged(CptTimerStatus(status));
+    QCOMPARE(f.board->ClockColor(), colour);
+    QCOMPARE(f.Item(Clock).color, colour);
+    emit f.cpt.OnStatusChanged(CptTimerRunning);
+    emit f.cpt.OnStatusChanged(CptTimerStatus(status));
+    QCOMPARE(f.board->ClockColor(), colour);
+}
+
+void TestScoreboardWidget::clockColourFromInternalClock() {
+    BoardFixture f;
+    qint64 now = 1000000;
+    f.cpt.SetNowSource([&now] { return now; });
+    f.cpt.SetMode(TimerModeInternal);
+    CptTimerController setUp;
+    setUp.AddSetCountDownCommand(QStringLiteral("10:00"));
+    f.cpt.ExecuteCommands(&setUp);
+    QCOMPARE(f.board->ClockText(), QStringLiteral("10:00.0"));
+    QCOMPARE(f.board->ClockColor(), QColor(Qt::red));
+
+    CptTimerController start;
+    start.AddStartCommand();
+    f.cpt.ExecuteCommands(&start);
+    now += 1234;
+    f.cpt.DoTick();
+    QCOMPARE(f.board->ClockText(), QStringLiteral("09:58.7"));
+    QCOMPARE(f.board->ClockColor(), QColor(Qt::red));
+
+    CptTimerController pause;
+    pause.AddPauseCommand();
+    f.cpt.ExecuteCommands(&pause);
+    QCOMPARE(f.board->ClockText(), QStringLiteral("09:58.7"));
+    QCOMPARE(f.board->ClockColor(), QColor(Qt::yellow));
+}
+
+void TestScoreboardWidget::shotClock_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<qlonglong>("tenths");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("running 24.5") << int(ShtTimerRunning) << 245LL << "24";
+    QTest::newRow("running 0.9") << int(ShtTimerRunning) << 9LL << "0";
+    QTest::newRow("paused 14") << int(ShtTimerPaused) << 140LL << "14";
+    QTest::newRow("expired") << int(ShtTimerExpired) << 0LL << "0";
+    QTest::newRow("idle hides it") << int(ShtTimerIdle) << 240LL << "";
+    QTest::newRow("negative from a feed") << int(ShtTimerRunning) << -35LL << "0";
+}
+
+void TestScoreboardWidget::shotClock() {
+    QFETCH(int, status);
+    QFETCH(qlonglong, tenths);
+    QFETCH(QString, expected);
+    BoardFixture f;
+    emit f.sht.OnTimeChanged(QStringLiteral("CPT:24STimer"), ShtTimerRunning, 123,
+                             ShtTimerCountDown);
+    QCOMPARE(f.board->ShotClockText(), QStringLiteral("12"));
+    emit f.sht.OnTimeChanged(QStringLiteral("CPT:24STimer"), ShtTimerStatus(status), long(tenths),
+                             ShtTimerCountDown);
+    QCOMPARE(f.board->ShotClockText(), expected);
+    QCOMPARE(f.Item(ShotClock).text, expected);
+    QCOMPARE(f.Item(ShotClock).color, QColor(Qt::green));
+}
+
+void TestScoreboardWidget::otherShotClockLeavesBoardAlone() {
+    BoardFixture f;
+    emit f.sht.OnTimeChanged(QStringLiteral("CPT:24STimer"), ShtTimerRunning, 180,
+                             ShtTimerCountDown);
+    const QStringList others = {QStringLiteral("CPT:14STimer"), QStringLiteral("cpt:24stimer"),
+                                QStringLiteral("CPT:24STimer "), QString()};
+    for (const QString& name : others) {
+        emit f.sht.OnTimeChanged(name, ShtTimerRunning, 50, ShtTimerCountDown);
+        emit f.sht.OnTimeChanged(name, ShtTimerIdle, 0, ShtTimerCountDown);
+        QCOMPARE(f.board->ShotClockText(), QStringLiteral("18"));
+    }
+    // A status alone changes nothing either.
+    emit f.sht.OnStatusChanged(QStringLiteral("CPT:24STimer"), ShtTimerIdle);
+    QCOMPARE(f.board->ShotClockText(), QStringLiteral("18"));
+}
+
+void TestScoreboardWidget::followsMatch() {
+    BoardFixture f;
+    QList<ScoreboardWidget::TextItem> items = f.board->TextItems();
+    QCOMPARE(items[Period].text, QStringLiteral("2"));
+    QCOMPARE(items[LeftName].text, QStringLiteral("Lions"));
+    QCOMPARE(items[LeftScore].text, QStringLiteral("57"));
+    QCOMPARE(items[LeftFouls].text, QStringLiteral("3"));
+    QCOMPARE(items[LeftTimeouts].text, QStringLiteral("1"));
+    QCOMPARE(items[RightName].text, QStringLiteral("Eagles"));
+    QCOMPARE(items[RightScore].text, QStringLiteral("8"));
+    QCOMPARE(items[RightFouls].text, QStringLiteral("5"));
+    QCOMPARE(items[RightTimeouts].text, QStringLiteral("2"));
+
+    f.match.SetTeam1Score(59);
+    f.match.SetTeam2Foul(0);
+    f.match.SetTeam1FullTimeout(2);
+    // Partial timeouts are not on the board.
+    f.match.SetTeam2PartialTimeout(4);
+    items = f.board->TextItems();
+    QCOMPARE(items[LeftScore].text, QStringLiteral("59"));
+    QCOMPARE(items[RightFouls].text, QStringLiteral("0"));
+    QCOMPARE(items[LeftTimeouts].text, QStringLiteral("2"));
+    QCOMPARE(items[RightTimeouts].text, QStringLiteral("2"));
+
+    // The new period shows even when nothing else of the match changes.
+    f.match.SetPeriod(5);
+    QCOMPARE(f.Item(Period).text, QStringLiteral("5"));
+}
+
+void TestScoreboardWidget::sidesSwap() {
+    BoardFixture f;
+    const QList<ScoreboardWidget::TextItem> before = f.board->TextItems();
+    f.board->SetCourtSwitched(true);
+    QVERIFY(f.board->IsCourtSwitched());
+    const QList<ScoreboardWidget::TextItem> after = f.board->TextItems();
+    QCOMPARE(after[LeftName].text, QStringLiteral("Eagles"));
+    QCOMPARE(after[LeftScore].text, QStringLiteral("8"));
+    QCOMPARE(after[LeftFouls].text, QStringLiteral("5"));
+    QCOMPARE(after[LeftTimeouts].text, QStringLiteral("2"));
+    QCOMPARE(after[RightName].text, QStringLiteral("Lions"));
+    QCOMPARE(after[RightScore].text, QStringLiteral("57"));
+    QCOMPARE(after[RightFouls].text, QStringLiteral("3"));
+    QCOMPARE(after[RightTimeouts].text, QStringLiteral("1"));
+    // Same geometry: the name still starts 10 % in, and changes of the
+    // match keep the sides.
+    QCOMPARE(after[LeftName].x, before[LeftName].x);
+    QCOMPARE(after[LeftName].y, before[LeftName].y);
+    f.match.SetTeam1Score(60);
+    QCOMPARE(f.Item(RightScore).text, QStringLiteral("60"));
+
+    f.board->SetCourtSwitched(false);
+    QCOMPARE(f.Item(LeftName).text, QStringLiteral("Lions"));
+    QCOMPARE(f.Item(LeftScore).text, QStringLiteral("60"));
+}
+
+void TestScoreboardWidget::layoutAtFixedSize_data() {
+    // At 800 x 200 (right pixel 799, bottom pixel 199) and 96 dpi.
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("y");
+    const QColor white(Qt::white), green(Qt::green), red(Qt::red), foul(200, 200, 0);
+    QTest::newRow("time label") << int(TimeLabel) << 19 << white << 29;
+    QTest::newRow("clock") << int(Clock) << 39 << QColor(Qt::yellow) << 89;
+    QTest::newRow("shot clock") << int(ShotClock) << 11 << green << 109;
+    QTest::newRow("period label") << int(PeriodLabel) << 11 << white << 139;
+    QTest::newRow("period") << int(Period) << 39 << red << 189;
+    QTest::newRow("left timeout label") << int(LeftTimeoutLabel) << 11 << white << 139;
+    QTest::newRow("left timeouts") << int(LeftTimeouts) << 29 << green << 179;
+    QTest::newRow("left foul label") << int(LeftFoulLabel) << 11 << white << 29;
+    QTest::newRow("left fouls") << int(LeftFouls) << 29 << foul << 69;
+    QTest::newRow("left name") << int(LeftName) << 25 << white << 39;
+    QTest::newRow("left score") << int(LeftScore) << 79 << red << 159;
+    QTest::newRow("right timeout label") << int(RightTimeoutLabel) << 11 << white << 139;
+    QTest::newRow("right timeouts") << int(RightTimeouts) << 29 << green << 179;
+    QTest::newRow("right foul label") << int(RightFoulLabel) << 11 << white << 29;
+    QTest::newRow("right fouls") << int(RightFouls) << 29 << foul << 69;
+    QTest::newRow("right name") << int(RightName) << 25 << white << 39;
+    QTest::newRow("right score") << int(RightScore) << 79 << red << 159;
+}
+
+void TestScoreboardWidget::layoutAtFixedSize() {
+    QFETCH(int, index);
+    QFETCH(int, pointSize);
+    QFETCH(QColor, colour);
+    QFETCH(int, y);
+    BoardFixture f;
+    const ScoreboardWidget::TextItem item = f.Item(index);
+    QCOMPARE(item.pointSize, pointSize);
+    QCOMPARE(item.color, colour);
+    QCOMPARE(item.y, y);
+}
+
+void TestScoreboardWidget::centringOfColumnsAndNames() {
+    BoardFixture f;
+    // A long left name, timeouts and fouls of different widths on the right.
+    f.match.SetTeam1Name(QStringLiteral("Metropolitan Basketball Club"));
+    f.match.SetTeam2Name(QStringLiteral("Owls"));
+    f.match.SetTeam2FullTimeout(2);
+    f.match.SetTeam2Foul(12);
+    f.match.SetTeam2Score(104);
+    const int R = 799;
+    const QList<ScoreboardWidget::TextItem> items = f.board->TextItems();
+
+    // The centre column.
+    for (int index : {int(TimeLabel), int(Clock), int(PeriodLabel), int(Period)}) {
+        QVERIFY2(qAbs(Centre(items[index]) - R / 2.0) <= 1.0, qPrintable(items[index].text));
+    }
+    // Left column: label 2 % in, values centred under the label's centre.
+    QCOMPARE(items[LeftTimeoutLabel].x, 15);
+    const double cl = Centre(items[LeftTimeoutLabel]);
+    for (int index : {int(LeftTimeouts), int(LeftFoulLabel), int(LeftFouls)}) {
+        QVERIFY2(qAbs(Centre(items[index]) - cl) <= 1.0, qPrintable(items[index].text));
+    }
+    // Right column mirrors it: the label ends 2 % from the right edge.
+    const ScoreboardWidget::TextItem rightLabel = items[RightTimeoutLabel];
+    QVERIFY(qAbs(rightLabel.x + Advance(rightLabel) - (R - R * 0.02)) <= 1.0);
+    const double cr = Centre(rightLabel);
+    for (int index : {int(RightTimeouts), int(RightFoulLabel), int(RightFouls)}) {
+        QVERIFY2(qAbs(Centre(items[index]) - cr) <= 1.0, qPrintable(items[index].text));
+    }
+    QVERIFY(Advance(items[RightFouls]) > Advance(items[RightTimeouts]));
+
+    // Names 10 % in from their edge, scores centred under them.
+    QCOMPARE(items[LeftName].x, 79);
+    QVERIFY(qAbs(Centre(items[LeftScore]) - Centre(items[LeftName])) <= 1.0);
+    const ScoreboardWidget::TextItem rightName = items[RightName];
+    QVERIFY(qAbs(rightName.x + Advance(rightName) - (R - R * 0.1)) <= 1.0);
+    QVERIFY(qAbs(Centre(items[RightScore]) - Centre(rightName)) <= 1.0);
+}
+
+void TestScoreboardWidget::tinyBoardAsksForValidFontSizes() {
+    BoardFixture f;
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QFont")));
+    for (int height : {1, 2, 5, 9, 12}) {
+        f.board->resize(300, height);
+        for (const ScoreboardWidget::TextItem& item : f.board->TextItems()) {
+            QVERIFY2(item.pointSize >= 1, qPrintable(item.text));
+        }
+        (void)f.board->grab();
+    }
+    // 0.06 of 49 pixels is 2 points; of 12 pixels it would be none.
+    f.board->resize(300, 50);
+    QCOMPARE(f.Item(ShotClock).pointSize, 2);
+    f.board->resize(300, 13);
+    QCOMPARE(f.Item(ShotClock).pointSize, 1);
+    QCOMPARE(f.Item(LeftScore).pointSize, 4);
+}
+
+void TestScoreboardWidget::paintsClockInItsColour() {
+    BoardFixture f;
+    emit f.cpt.OnTimeChanged(CptTimerPaused, 5883, CptTimerCountDown);
+    QCOMPARE(f.board->ClockText(), QStringLiteral("09:48.3"));
+    // The clock's band: between the time label's baseline and its own.
+    const QRect clockBand(250, 45, 300, 45);
+    const QColor yellow(Qt::yellow), red(Qt::red);
+
+    QImage image = f.board->grab().toImage();
+    QCOMPARE(image.pixelColor(400, 3), QColor(Qt::black)); // background
+    QVERIFY(CountColour(image, clockBand, yellow) > 50);
+    QCOMPARE(CountColour(image, clockBand, red), 0);
+
+    // A status alone does not repaint; the next time does, in red.
+    emit f.cpt.OnStatusChanged(CptTimerRunning);
+    emit f.cpt.OnTimeChanged(CptTimerRunning, 5882, CptTimerCountDown);
+    image = f.board->grab().toImage();
+    QVERIFY(CountColour(image, clockBand, red) > 50);
+    QCOMPARE(CountColour(image, clockBand, yellow), 0);
+}
+
+void TestScoreboardWidget::namesArePlainText() {
+    BoardFixture f;
+    const QString markup = QStringLiteral("<b>Li</b>");
+    f.match.SetTeam1Name(markup);
+    const ScoreboardWidget::TextItem name = f.Item(LeftName);
+    QCOMPARE(name.text, markup);
+    // Drawn as typed: the white ink of the name row reaches as far as the
+    // markup's own width, not just that of "Li".
+    const QImage image = f.board->grab().toImage();
+    int rightmost = -1;
+    for (int x = name.x; x < 340; ++x) {
+        for (int y = 8; y <= 45; ++y) {
+            if (image.pixelColor(x, y) == QColor(Qt::white)) {
+                rightmost = x;
+            }
+        }
+    }
+    const int full = Advance(name);
+    const int shortWidth = QFontMetrics(ScoreboardWidget::TextFont(name.pointSize))
+                               .horizontalAdvance(QStringLiteral("Li"));
+    QVERIFY2(rightmost > name.x + (full + shortWidth) / 2,
+             qPrintable(QStringLiteral("ink to %1, markup %2 wide").arg(rightmost).arg(full)));
+    QVERIFY(rightmost <= name.x + full);
+}
+
+QUORRAL_TEST_CLASS(TestScoreboardWidget)
+#include "tst_scoreboardwidget.moc"

@@ -1,0 +1,41 @@
+// Renders the season editor and the rule editor on a fresh sample database
+// into PNGs in the folder named on the command line.
+#include "app/application.h"
+#include "core/db.h"
+#include "setup/ruleconfigdialog.h"
+#include "setup/seasonconfigdialog.h"
+
+#include <QDir>
+#include <QFont>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    Application app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const int language = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+    app.SetLanguage(language);
+    if (!Db::Initialize()) {
+        return 1;
+    }
+    {
+        SeasonConfigDialog season(nullptr, 1);
+        season.show();
+        season.lstPlayers->setCurrentRow(2);
+        season.chkStartingPlayer->click();
+        QApplication::processEvents();
+        season.grab().save(out.filePath(QStringLiteral("season.png")));
+        RuleConfigDialog rules(&season, 1);
+        rules.show();
+        QApplication::processEvents();
+        rules.grab().save(out.filePath(QStringLiteral("rules.png")));
+        season.reject();
+    }
+    Db::Finalize();
+    return 0;
+}
