@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/teaminfo.h"
 #include "live/matchcontroller.h"
+#include "setup/seasonconfigdialog.h"
 
 #include <QAction>
 #include <QDate>
@@ -63,10 +64,8 @@ OpenMatchDialog::OpenMatchDialog(MatchController* pMatchController)
             &OpenMatchDialog::DoComboLanguageChanged);
     connect(btn_scorelinksettings, &QPushButton::clicked, this, &OpenMatchDialog::DoScoreLinkSetup);
 
-    // The season editor, the reports and the score-link settings come with
-    // their own screens; until then their buttons stay off.
-    btnNewSeason->setEnabled(false);
-    btnEditSeason->setEnabled(false);
+    // The reports and the score-link settings come with their own screens;
+    // until then their buttons stay off.
     btnReport->setEnabled(false);
     btn_scorelinksettings->setEnabled(false);
 
@@ -233,14 +232,17 @@ void OpenMatchDialog::accept() {
 }
 
 int OpenMatchDialog::RunSeasonEditor(int pSeasonId) {
-    // The editor keeps a transaction open until it is saved or cancelled.
-    // The score link must hold back whatever it would write (a match the
-    // score system announces) while this flag is set.
+    // The editor keeps a transaction open from its construction until it is
+    // saved or destroyed. The score link must hold back whatever it would
+    // write (a match the score system announces) while this flag is set.
     seasonEditorOpen = true;
-    // The season editor is not part of this build yet; it is run here, with
-    // this dialog as parent and pSeasonId, and gives the saved season's id.
-    Q_UNUSED(pSeasonId);
-    const int savedSeasonId = -1;
+    int savedSeasonId = -1;
+    {
+        SeasonConfigDialog editor(this, pSeasonId);
+        if (editor.exec() == QDialog::Accepted) {
+            savedSeasonId = editor.GetSeasonId();
+        }
+    }
     seasonEditorOpen = false;
     return savedSeasonId;
 }

@@ -1,3 +1,4 @@
+#include "modalhelper.h"
 #include "quorraltest.h"
 
 #include "app/application.h"
@@ -11,6 +12,7 @@
 #include "core/teaminfo.h"
 #include "live/matchcontroller.h"
 #include "setup/openmatchdialog.h"
+#include "setup/seasonconfigdialog.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -212,9 +214,9 @@ private slots:
         QCOMPARE(dialog.labelTitle->pixmap().size(), QSize(950, 100));
         QCOMPARE(dialog.labelSlide->pixmap().size(), QSize(269, 400));
 
-        // The season editor and the reports are not here yet.
-        QVERIFY(!dialog.btnNewSeason->isEnabled());
-        QVERIFY(!dialog.btnEditSeason->isEnabled());
+        // The reports and the link settings are not here yet.
+        QVERIFY(dialog.btnNewSeason->isEnabled());
+        QVERIFY(dialog.btnEditSeason->isEnabled());
         QVERIFY(dialog.btnRemoveSeason->isEnabled());
         QVERIFY(!dialog.btnReport->isEnabled());
         QVERIFY(!dialog.btn_scorelinksettings->isEnabled());
@@ -684,6 +686,87 @@ private slots:
         QCOMPARE(TestEnv::RowCount(QStringLiteral("season")), 1);
         QCOMPARE(TestEnv::RowCount(QStringLiteral("match")), 1);
         QCOMPARE(dialog.cboSeason->count(), 1);
+    }
+
+    void newSeason_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("saved") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    void newSeason() {
+        QFETCH(bool, save);
+        const int other = AddSeason(QStringLiteral("Other"));
+        OpenMatchDialog dialog(nullptr);
+        dialog.show();
+        dialog.cboSeason->setCurrentIndex(1);
+        QCOMPARE(dialog.cboSeason->currentText(), QStringLiteral("Sample Season"));
+
+        bool editorSawFlag = false;
+        QString startName;
+        OnModal<SeasonConfigDialog>([&](SeasonConfigDialog* editor) {
+            editorSawFlag = dialog.IsSeasonEditorOpen();
+            startName = editor->edtSeasonName->text();
+            editor->edtSeasonName->setText(QStringLiteral("Spring Cup"));
+            editor->btnAddTeam->click();
+            editor->btnAddTeam->click();
+            PressButton(editor->buttonBox, save ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        });
+        QTest::mouseClick(dialog.btnNewSeason, Qt::LeftButton);
+
+        QVERIFY(editorSawFlag);
+        QCOMPARE(startName, QStringLiteral("New Season"));
+        QVERIFY(!dialog.IsSeasonEditorOpen());
+        QCOMPARE(Boxes::Count(), 0);
+        if (save) {
+            QCOMPARE(Items(dialog.cboSeason),
+                     (QStringList{"Spring Cup", "Other", "Sample Season"}));
+            QCOMPARE(dialog.cboSeason->currentText(), QStringLiteral("Spring Cup"));
+            QCOMPARE(dialog.cboTeam1->count(), 2);
+            QCOMPARE(dialog.cboTeam2->currentIndex(), 1);
+        } else {
+            QCOMPARE(Items(dialog.cboSeason), (QStringList{"Other", "Sample Season"}));
+            QCOMPARE(dialog.cboSeason->currentText(), QStringLiteral("Sample Season"));
+            QCOMPARE(dialog.cboSeason->itemData(0).toInt(), other);
+        }
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("season")), save ? 3 : 2);
+        // The editor's transaction is over either way.
+        QVERIFY(Db::Transaction());
+        QVERIFY(Db::Rollback());
+    }
+
+    void editSeason() {
+        AddSeason(QStringLiteral("Other"));
+        AddMatch(1, 1, QStringLiteral("Team A"), 2, QStringLiteral("Team B"), QDate(2024, 4, 4));
+        OpenMatchDialog dialog(nullptr);
+        dialog.show();
+        dialog.cboSeason->setCurrentIndex(1);
+
+        int editedSeason = 0;
+        OnModal<SeasonConfigDialog>([&](SeasonConfigDialog* editor) {
+            editedSeason = editor->GetSeasonId();
+            editor->edtSeasonName->setText(QStringLiteral("Renamed"));
+            PressButton(editor->buttonBox, QDialogButtonBox::Ok);
+        });
+        QTest::mouseClick(dialog.btnEditSeason, Qt::LeftButton);
+
+        QCOMPARE(editedSeason, 1);
+        QCOMPARE(Items(dialog.cboSeason), (QStringList{"Other", "Renamed"}));
+        QCOMPARE(dialog.cboSeason->currentText(), QStringLiteral("Renamed"));
+        QCOMPARE(dialog.cboSeason->currentData().toInt(), 1);
+        QCOMPARE(Items(dialog.cboTeam1), (QStringList{"Team A", "Team B"}));
+        QCOMPARE(dialog.lstExistsMatch->topLevelItemCount(), 1);
+
+        // Without seasons Edit does nothing.
+        QVERIFY(Exec(QStringLiteral("DELETE FROM season")));
+        OpenMatchDialog empty(nullptr);
+        empty.show();
+        QTest::mouseClick(empty.btnEditSeason, Qt::LeftButton);
+        QTest::qWait(50);
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        for (QWidget* widget : tops) {
+            QVERIFY(!(qobject_cast<SeasonConfigDialog*>(widget) && widget->isVisible()));
+        }
     }
 
     void languageChange() {
