@@ -689,6 +689,199 @@
     </message>
 </context>
 <context>
+    <name>OpenMatchDialog</name>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Season:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Link:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorral - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get season info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get team info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get match info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leader: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when get player info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1: %2 *
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the team.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select two different teams to start the match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when insert match info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one game to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when delete match info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when delete event info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when delete playerstats info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All teams and matches of this season will be deleted. Are you sure to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when delete season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the match?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to Text File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to Excel File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PeriodScoreWidget</name>
     <message>
         <source>OT%1</source>

@@ -689,6 +689,201 @@
         </message>
     </context>
     <context>
+        <name>OpenMatchDialog</name>
+        <message>
+            <source>Language:</source>
+            <translation>语言：</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>英语</translation>
+        </message>
+        <message>
+            <source>Chinese Simplified</source>
+            <translation>简体中文</translation>
+        </message>
+        <message>
+            <source>Chinese Traditional</source>
+            <translation>繁体中文</translation>
+        </message>
+        <message>
+            <source>Season:</source>
+            <translation>赛季：</translation>
+        </message>
+        <message>
+            <source>New ...</source>
+            <translation>新建...</translation>
+        </message>
+        <message>
+            <source>Edit ...</source>
+            <translation>编辑...</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新比赛</translation>
+        </message>
+        <message>
+            <source>Team:</source>
+            <translation>球队：</translation>
+        </message>
+        <message>
+            <source>Exists</source>
+            <translation>已有比赛</translation>
+        </message>
+        <message>
+            <source>Team1</source>
+            <translation>球队1</translation>
+        </message>
+        <message>
+            <source>Team2</source>
+            <translation>球队2</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>日期</translation>
+        </message>
+        <message>
+            <source>Report...</source>
+            <translation>报表...</translation>
+        </message>
+        <message>
+            <source>Score Link</source>
+            <translation>记分系统连接</translation>
+        </message>
+        <message>
+            <source>Score Link:</source>
+            <translation>记分连接：</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>无</translation>
+        </message>
+        <message>
+            <source>Connection:</source>
+            <translation>连接状态：</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Settings...</source>
+            <translation>设置...</translation>
+        </message>
+        <message>
+            <source>Quorral - %1</source>
+            <translation>Quorral - %1</translation>
+        </message>
+        <message>
+            <source>Error when get season info list.</source>
+            <translation>读取赛季列表时出错。</translation>
+        </message>
+        <message>
+            <source>Error when get team info list.</source>
+            <translation>读取球队列表时出错。</translation>
+        </message>
+        <message>
+            <source>Error when get match info list.</source>
+            <translation>读取比赛列表时出错。</translation>
+        </message>
+        <message>
+            <source>Team: </source>
+            <translation>球队：</translation>
+        </message>
+        <message>
+            <source>Leader: </source>
+            <translation>领队：</translation>
+        </message>
+        <message>
+            <source>Coach: </source>
+            <translation>教练：</translation>
+        </message>
+        <message>
+            <source>Players: </source>
+            <translation>球员：</translation>
+        </message>
+        <message>
+            <source>Error when get player info list.</source>
+            <translation>读取球员列表时出错。</translation>
+        </message>
+        <message>
+            <source> %1: %2 *
+</source>
+            <translation> %1: %2 *
+</translation>
+        </message>
+        <message>
+            <source> %1: %2
+</source>
+            <translation> %1: %2
+</translation>
+        </message>
+        <message>
+            <source>Please select the team.</source>
+            <translation>请选择球队。</translation>
+        </message>
+        <message>
+            <source>Please select two different teams to start the match.</source>
+            <translation>请选择两支不同的球队开始比赛。</translation>
+        </message>
+        <message>
+            <source>Error when insert match info.</source>
+            <translation>保存比赛信息时出错。</translation>
+        </message>
+        <message>
+            <source>Please select one game to open.</source>
+            <translation>请选择要打开的比赛。</translation>
+        </message>
+        <message>
+            <source>Error when delete match info.</source>
+            <translation>删除比赛信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when delete event info.</source>
+            <translation>删除比赛事件时出错。</translation>
+        </message>
+        <message>
+            <source>Error when delete playerstats info.</source>
+            <translation>删除球员技术统计时出错。</translation>
+        </message>
+        <message>
+            <source>All teams and matches of this season will be deleted. Are you sure to delete it?</source>
+            <translation>该赛季的所有球队和比赛都将被删除。确定要删除吗？</translation>
+        </message>
+        <message>
+            <source>Error when delete season info.</source>
+            <translation>删除赛季信息时出错。</translation>
+        </message>
+        <message>
+            <source>Please select one game.</source>
+            <translation>请选择一场比赛。</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete the match?</source>
+            <translation>确定要删除这场比赛吗？</translation>
+        </message>
+        <message>
+            <source>Save to Text File...</source>
+            <translation>保存为文本文件...</translation>
+        </message>
+        <message>
+            <source>Save to Excel File...</source>
+            <translation>保存为 Excel 文件...</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>已连接</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <translation>未连接</translation>
+        </message>
+    </context>
+    <context>
         <name>PeriodScoreWidget</name>
         <message>
             <source>OT%1</source>

@@ -689,6 +689,201 @@
         </message>
     </context>
     <context>
+        <name>OpenMatchDialog</name>
+        <message>
+            <source>Language:</source>
+            <translation>語言：</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>英語</translation>
+        </message>
+        <message>
+            <source>Chinese Simplified</source>
+            <translation>簡體中文</translation>
+        </message>
+        <message>
+            <source>Chinese Traditional</source>
+            <translation>繁體中文</translation>
+        </message>
+        <message>
+            <source>Season:</source>
+            <translation>賽季：</translation>
+        </message>
+        <message>
+            <source>New ...</source>
+            <translation>新增...</translation>
+        </message>
+        <message>
+            <source>Edit ...</source>
+            <translation>編輯...</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>刪除</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新比賽</translation>
+        </message>
+        <message>
+            <source>Team:</source>
+            <translation>球隊：</translation>
+        </message>
+        <message>
+            <source>Exists</source>
+            <translation>既有比賽</translation>
+        </message>
+        <message>
+            <source>Team1</source>
+            <translation>球隊1</translation>
+        </message>
+        <message>
+            <source>Team2</source>
+            <translation>球隊2</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>日期</translation>
+        </message>
+        <message>
+            <source>Report...</source>
+            <translation>報表...</translation>
+        </message>
+        <message>
+            <source>Score Link</source>
+            <translation>記分系統連線</translation>
+        </message>
+        <message>
+            <source>Score Link:</source>
+            <translation>記分連線：</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>無</translation>
+        </message>
+        <message>
+            <source>Connection:</source>
+            <translation>連線狀態：</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Settings...</source>
+            <translation>設定...</translation>
+        </message>
+        <message>
+            <source>Quorral - %1</source>
+            <translation>Quorral - %1</translation>
+        </message>
+        <message>
+            <source>Error when get season info list.</source>
+            <translation>讀取賽季清單時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when get team info list.</source>
+            <translation>讀取球隊清單時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when get match info list.</source>
+            <translation>讀取比賽清單時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Team: </source>
+            <translation>球隊：</translation>
+        </message>
+        <message>
+            <source>Leader: </source>
+            <translation>領隊：</translation>
+        </message>
+        <message>
+            <source>Coach: </source>
+            <translation>教練：</translation>
+        </message>
+        <message>
+            <source>Players: </source>
+            <translation>球員：</translation>
+        </message>
+        <message>
+            <source>Error when get player info list.</source>
+            <translation>讀取球員清單時發生錯誤。</translation>
+        </message>
+        <message>
+            <source> %1: %2 *
+</source>
+            <translation> %1: %2 *
+</translation>
+        </message>
+        <message>
+            <source> %1: %2
+</source>
+            <translation> %1: %2
+</translation>
+        </message>
+        <message>
+            <source>Please select the team.</source>
+            <translation>請選擇球隊。</translation>
+        </message>
+        <message>
+            <source>Please select two different teams to start the match.</source>
+            <translation>請選擇兩支不同的球隊開始比賽。</translation>
+        </message>
+        <message>
+            <source>Error when insert match info.</source>
+            <translation>儲存比賽資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Please select one game to open.</source>
+            <translation>請選擇要開啟的比賽。</translation>
+        </message>
+        <message>
+            <source>Error when delete match info.</source>
+            <translation>刪除比賽資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when delete event info.</source>
+            <translation>刪除比賽事件時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when delete playerstats info.</source>
+            <translation>刪除球員技術統計時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>All teams and matches of this season will be deleted. Are you sure to delete it?</source>
+            <translation>該賽季的所有球隊和比賽都將被刪除。確定要刪除嗎？</translation>
+        </message>
+        <message>
+            <source>Error when delete season info.</source>
+            <translation>刪除賽季資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Please select one game.</source>
+            <translation>請選擇一場比賽。</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete the match?</source>
+            <translation>確定要刪除這場比賽嗎？</translation>
+        </message>
+        <message>
+            <source>Save to Text File...</source>
+            <translation>儲存為文字檔...</translation>
+        </message>
+        <message>
+            <source>Save to Excel File...</source>
+            <translation>儲存為 Excel 檔案...</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>已連線</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <translation>未連線</translation>
+        </message>
+    </context>
+    <context>
         <name>PeriodScoreWidget</name>
         <message>
             <source>OT%1</source>

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "live/mainwindow.h"
 #include "live/matchcontroller.h"
+#include "setup/openmatchdialog.h"
 
 #include <QStyleFactory>
 
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    MatchController::SetStartDialogFactory(
+        [](MatchController* pController) -> QDialog* { return new OpenMatchDialog(pController); });
     MatchController* controller = new MatchController();
     if (!controller->Start()) {
         delete controller;

@@ -9,6 +9,7 @@
 #include "core/teaminfo.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -364,7 +365,7 @@ private slots:
         QVERIFY(Boxes::LastText().contains(QStringLiteral("nowhere")));
     }
 
-    void programBuildsDatabaseAndEnds() {
+    void programBuildsDatabaseOnFirstStart() {
         QTemporaryDir home;
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -373,24 +374,37 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(QUORRAL_BINARY), {});
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.waitForStarted(30000));
+
+        // The database is built before the start dialog shows; the program
+        // then waits for the operator.
         const QString path = home.path() + QStringLiteral("/Morvane/QUORRAL/quorral.db");
-        QVERIFY(QFile::exists(path));
+        int rules = -1;
         {
             QSqlDatabase check =
                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
             check.setDatabaseName(path);
-            QVERIFY(check.open());
-            QSqlQuery query(check);
-            QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM rule")));
-            QVERIFY(query.next());
-            QCOMPARE(query.value(0).toInt(), 4);
-            query.finish();
-            check.close();
+            check.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            QElapsedTimer waited;
+            waited.start();
+            while (rules != 4 && waited.elapsed() < 30000 && program.state() == QProcess::Running) {
+                QTest::qWait(100);
+                if (!QFile::exists(path) || !check.open()) {
+                    continue;
+                }
+                QSqlQuery query(check);
+                if (query.exec(QStringLiteral("SELECT COUNT(*) FROM rule")) && query.next()) {
+                    rules = query.value(0).toInt();
+                }
+                query.finish();
+                check.close();
+            }
         }
         QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished(10000);
+        QCOMPARE(rules, 4);
     }
 };
 

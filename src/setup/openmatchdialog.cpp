@@ -1,0 +1,472 @@
+#include "setup/openmatchdialog.h"
+
+#include "app/application.h"
+#include "core/db.h"
+#include "core/eventinfo.h"
+#include "core/matchinfo.h"
+#include "core/msgbox.h"
+#include "core/playerinfo.h"
+#include "core/playerstatsinfo.h"
+#include "core/seasoninfo.h"
+#include "core/settings.h"
+#include "core/teaminfo.h"
+#include "live/matchcontroller.h"
+#include "setup/seasonconfigdialog.h"
+
+#include <QAction>
+#include <QDate>
+#include <QIcon>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+namespace {
+const QString NoLinkMode = QStringLiteral("None");
+
+// Any stored value but the two links counts as no link, as the controller
+// treats it.
+bool IsLinkMode(const QString& pMode) {
+    return pMode == QLatin1String("Vantor") || pMode == QLatin1String("Rask");
+}
+} // namespace
+
+OpenMatchDialog::OpenMatchDialog(MatchController* pMatchController)
+    : QDialog(nullptr), matchController(pMatchController) {
+    if (matchController) {
+        connect(matchController, &MatchController::OnScoreLinkConnectionStateChanged, this,
+                &OpenMatchDialog::DoScoreLinkConnectionStateChanged);
+        connect(this, &OpenMatchDialog::OnOpenMatch, matchController,
+                &MatchController::DoScoreLinkMatch);
+    }
+
+    setWindowIcon(QIcon(QStringLiteral(":/icons/Basketball.ico")));
+    languageChanging = false;
+    setupUi(this);
+    SetWindowTitleText();
+
+    if (Application* app = Application::Instance()) {
+        cboLanguage->setCurrentIndex(app->GetLanguage());
+    }
+
+    connect(btnNewSeason, &QPushButton::clicked, this, &OpenMatchDialog::DoNewSeason);
+    connect(btnEditSeason, &QPushButton::clicked, this, &OpenMatchDialog::DoEditSeason);
+    connect(btnRemoveSeason, &QPushButton::clicked, this, &OpenMatchDialog::DoRemoveSeason);
+    connect(cboSeason, &QComboBox::currentIndexChanged, this,
+            &OpenMatchDialog::DoComboSeasonChanged);
+    connect(cboTeam1, &QComboBox::currentIndexChanged, this, &OpenMatchDialog::DoComboTeam1Changed);
+    connect(cboTeam2, &QComboBox::currentIndexChanged, this, &OpenMatchDialog::DoComboTeam2Changed);
+    connect(lstExistsMatch, &QTreeWidget::itemDoubleClicked, this, &OpenMatchDialog::accept);
+    lstExistsMatch->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstExistsMatch, &QTreeWidget::customContextMenuRequested, this,
+            &OpenMatchDialog::DoShowExistsMatchContextMenu);
+    connect(btnReport, &QPushButton::clicked, this, &OpenMatchDialog::DoReport);
+    connect(cboLanguage, &QComboBox::currentIndexChanged, this,
+            &OpenMatchDialog::DoComboLanguageChanged);
+    connect(btn_scorelinksettings, &QPushButton::clicked, this, &OpenMatchDialog::DoScoreLinkSetup);
+
+    // The reports and the score-link settings come with their own screens;
+    // until then their buttons stay off.
+    btnReport->setEnabled(false);
+    btn_scorelinksettings->setEnabled(false);
+
+    LoadSeasons(-1);
+
+    if (Application* app = Application::Instance()) {
+        lblCopyright->setText(app->GetAboutInfo().rights);
+    }
+
+    UpdateScoreLinkMode();
+}
+
+void OpenMatchDialog::SetWindowTitleText() {
+    setWindowTitle(tr("Quorral - %1").arg(VersionText()));
+}
+
+void OpenMatchDialog::LoadSeasons(int pSeasonId) {
+    cboSeason->clear();
+
+    QList<SeasonInfo> seasons;
+    if (!SeasonInfo::LoadAll(&seasons)) {
+        MsgBox::ShowCritical(this, tr("Error when get season info list."));
+        return;
+    }
+    // Newest first; the first item added becomes current and loads its season.
+    for (int i = seasons.size() - 1; i >= 0; --i) {
+        const SeasonInfo& season = seasons.at(i);
+        cboSeason->addItem(season.GetSeasonName(), season.GetSeasonId());
+        if (season.GetSeasonId() == pSeasonId) {
+            cboSeason->setCurrentIndex(cboSeason->count() - 1);
+        }
+    }
+}
+
+void OpenMatchDialog::DoComboSeasonChanged(int index) {
+    cboTeam1->clear();
+    cboTeam2->clear();
+    lstExistsMatch->clear();
+    txtTeam1->setPlainText(QString());
+    txtTeam2->setPlainText(QString());
+    if (index < 0) {
+        return;
+    }
+
+    const int seasonId = cboSeason->itemData(index).toInt();
+    QList<TeamInfo> teams;
+    if (!TeamInfo::LoadAll(seasonId, &teams)) {
+        MsgBox::ShowCritical(this, tr("Error when get team info list."));
+        return;
+    }
+    for (const TeamInfo& team : teams) {
+        cboTeam1->addItem(team.GetTeamName(), team.GetTeamId());
+        cboTeam2->addItem(team.GetTeamName(), team.GetTeamId());
+    }
+    if (cboTeam1->count() > 0) {
+        cboTeam1->setCurrentIndex(0);
+    }
+    if (cboTeam2->count() >= 2) {
+        cboTeam2->setCurrentIndex(1);
+    } else if (cboTeam2->count() == 1) {
+        cboTeam2->setCurrentIndex(0);
+    }
+
+    LoadMatches(seasonId);
+}
+
+void OpenMatchDialog::LoadMatches(int pSeasonId) {
+    lstExistsMatch->clear();
+
+    QList<MatchInfo> matches;
+    if (!MatchInfo::LoadAll(pSeasonId, &matches)) {
+        MsgBox::ShowCritical(this, tr("Error when get match info list."));
+        return;
+    }
+    for (int i = matches.size() - 1; i >= 0; --i) {
+        const MatchInfo& match = matches.at(i);
+        auto* item = new QTreeWidgetItem(lstExistsMatch);
+        item->setText(0, match.GetTeam1Name());
+        item->setText(1, match.GetTeam2Name());
+        item->setText(2, match.GetDate().toString(QStringLiteral("yyyy-MM-dd")));
+        item->setData(0, Qt::UserRole, match.GetMatchId());
+    }
+}
+
+void OpenMatchDialog::DoComboTeam1Changed(int index) {
+    txtTeam1->setPlainText(index < 0 ? QString()
+                                     : GetTeamDescription(cboTeam1->itemData(index).toInt()));
+}
+
+void OpenMatchDialog::DoComboTeam2Changed(int index) {
+    txtTeam2->setPlainText(index < 0 ? QString()
+                                     : GetTeamDescription(cboTeam2->itemData(index).toInt()));
+}
+
+QString OpenMatchDialog::GetTeamDescription(int pTeamId) {
+    TeamInfo team;
+    if (!TeamInfo::Load(pTeamId, &team)) {
+        return QString();
+    }
+    QString text = tr("Team: ") + team.GetTeamName() + QLatin1Char('\n');
+    text += tr("Leader: ") + team.GetLeader() + QLatin1Char('\n');
+    text += tr("Coach: ") + team.GetCoach() + QLatin1Char('\n');
+    text += tr("Players: ") + QLatin1Char('\n');
+
+    QList<PlayerInfo> players;
+    if (!PlayerInfo::LoadAll(pTeamId, &players)) {
+        MsgBox::ShowCritical(this, tr("Error when get player info list."));
+        return QString();
+    }
+    for (const PlayerInfo& player : players) {
+        const QString line = player.GetStartingPlayer() ? tr(" %1: %2 *\n") : tr(" %1: %2\n");
+        // Both markers in one pass: a "%2" in the number must stay text.
+        text += line.arg(player.GetPlayerNumber().rightJustified(3, QLatin1Char(' ')),
+                         player.GetPlayerName());
+    }
+    return text;
+}
+
+void OpenMatchDialog::accept() {
+    // The controller accepts this dialog while the match is being opened; an
+    // unqualified accept() from there must not insert or open a second time.
+    if (opening) {
+        QDialog::accept();
+        return;
+    }
+    if (cboSeason->currentIndex() < 0) {
+        return;
+    }
+
+    int matchId = -1;
+    if (tab->currentIndex() == 0) {
+        MatchInfo match;
+        match.SetSeasonId(cboSeason->currentData().toInt());
+        if (cboTeam1->currentIndex() < 0 || cboTeam2->currentIndex() < 0) {
+            MsgBox::ShowWarning(this, tr("Please select the team."));
+            return;
+        }
+        match.SetTeam1Id(cboTeam1->currentData().toInt());
+        match.SetTeam1Name(cboTeam1->currentText());
+        match.SetTeam2Id(cboTeam2->currentData().toInt());
+        match.SetTeam2Name(cboTeam2->currentText());
+        if (match.GetTeam1Id() == match.GetTeam2Id()) {
+            MsgBox::ShowWarning(this, tr("Please select two different teams to start the match."));
+            return;
+        }
+        match.SetDate(QDate::currentDate());
+        if (!match.Insert()) {
+            MsgBox::ShowCritical(this, tr("Error when insert match info."));
+            return;
+        }
+        matchId = match.GetMatchId();
+    } else {
+        QTreeWidgetItem* item = lstExistsMatch->currentItem();
+        if (!item) {
+            MsgBox::ShowInformation(this, tr("Please select one game to open."));
+            return;
+        }
+        matchId = item->data(0, Qt::UserRole).toInt();
+    }
+
+    opening = true;
+    emit OnOpenMatch(matchId, true);
+    opening = false;
+}
+
+int OpenMatchDialog::RunSeasonEditor(int pSeasonId) {
+    // The editor keeps a transaction open from its construction until it is
+    // saved or destroyed. The score link must hold back whatever it would
+    // write (a match the score system announces) while this flag is set.
+    seasonEditorOpen = true;
+    int savedSeasonId = -1;
+    {
+        SeasonConfigDialog editor(this, pSeasonId);
+        if (editor.exec() == QDialog::Accepted) {
+            savedSeasonId = editor.GetSeasonId();
+        }
+    }
+    seasonEditorOpen = false;
+    return savedSeasonId;
+}
+
+void OpenMatchDialog::DoNewSeason() {
+    const int seasonId = RunSeasonEditor(-1);
+    if (seasonId >= 0) {
+        LoadSeasons(seasonId);
+    }
+}
+
+void OpenMatchDialog::DoEditSeason() {
+    if (cboSeason->currentIndex() < 0) {
+        return;
+    }
+    const int seasonId = RunSeasonEditor(cboSeason->currentData().toInt());
+    if (seasonId >= 0) {
+        LoadSeasons(seasonId);
+    }
+}
+
+bool OpenMatchDialog::DeleteMatchRows(int pMatchId) {
+    if (!MatchInfo::Delete(pMatchId)) {
+        MsgBox::ShowCritical(this, tr("Error when delete match info."));
+        return false;
+    }
+    if (!EventInfo::DeleteByMatch(pMatchId)) {
+        MsgBox::ShowCritical(this, tr("Error when delete event info."));
+        return false;
+    }
+    if (!PlayerStatsInfo::DeleteByMatch(pMatchId)) {
+        MsgBox::ShowCritical(this, tr("Error when delete playerstats info."));
+        return false;
+    }
+    return true;
+}
+
+bool OpenMatchDialog::DeleteSeasonRows(int pSeasonId) {
+    QList<MatchInfo> matches;
+    if (!MatchInfo::LoadAll(pSeasonId, &matches)) {
+        return false;
+    }
+    for (const MatchInfo& match : matches) {
+        if (!MatchInfo::Delete(match.GetMatchId()) ||
+            !EventInfo::DeleteByMatch(match.GetMatchId()) ||
+            !PlayerStatsInfo::DeleteByMatch(match.GetMatchId())) {
+            return false;
+        }
+    }
+    // Players and teams one by one, so that a failed delete is seen and the
+    // whole removal is rolled back instead of leaving orphans.
+    QList<TeamInfo> teams;
+    if (!TeamInfo::LoadAll(pSeasonId, &teams)) {
+        return false;
+    }
+    for (const TeamInfo& team : teams) {
+        QList<PlayerInfo> players;
+        if (!PlayerInfo::LoadAll(team.GetTeamId(), &players)) {
+            return false;
+        }
+        for (const PlayerInfo& player : players) {
+            if (!PlayerInfo::Delete(player.GetPlayerId())) {
+                return false;
+            }
+        }
+        if (!TeamInfo::Delete(team.GetTeamId())) {
+            return false;
+        }
+    }
+    return SeasonInfo::Delete(pSeasonId);
+}
+
+void OpenMatchDialog::DoRemoveSeason() {
+    const int index = cboSeason->currentIndex();
+    if (index < 0) {
+        return;
+    }
+    if (!MsgBox::Confirm(MsgBox::Question, this,
+                         tr("All teams and matches of this season will be deleted. Are you sure to "
+                            "delete it?"))) {
+        return;
+    }
+
+    const int seasonId = cboSeason->itemData(index).toInt();
+    if (!Db::Transaction()) {
+        MsgBox::ShowCritical(this, tr("Error when delete season info."));
+        return;
+    }
+    if (!DeleteSeasonRows(seasonId) || !Db::Commit()) {
+        Db::Rollback();
+        MsgBox::ShowCritical(this, tr("Error when delete season info."));
+        return;
+    }
+    cboSeason->removeItem(index);
+}
+
+void OpenMatchDialog::DoRemove() {
+    QTreeWidgetItem* item = lstExistsMatch->currentItem();
+    if (!item) {
+        MsgBox::ShowInformation(this, tr("Please select one game."));
+        return;
+    }
+    if (!MsgBox::Confirm(MsgBox::Question, this, tr("Are you sure to delete the match?"))) {
+        return;
+    }
+
+    const int matchId = item->data(0, Qt::UserRole).toInt();
+    // All or nothing: a match without its events, or events without their
+    // match, would be left behind by a removal that stops half-way.
+    if (!Db::Transaction()) {
+        MsgBox::ShowCritical(this, tr("Error when delete match info."));
+        return;
+    }
+    if (!DeleteMatchRows(matchId)) {
+        Db::Rollback();
+        return;
+    }
+    if (!Db::Commit()) {
+        Db::Rollback();
+        MsgBox::ShowCritical(this, tr("Error when delete match info."));
+        return;
+    }
+    delete item;
+}
+
+void OpenMatchDialog::DoShowExistsMatchContextMenu(QPoint pos) {
+    auto* menu = new QMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* report = menu->addAction(tr("Report..."), this, &OpenMatchDialog::DoReport);
+    QAction* text =
+        menu->addAction(tr("Save to Text File..."), this, &OpenMatchDialog::DoSaveStatsToTextFile);
+    QAction* excel = menu->addAction(tr("Save to Excel File..."), this,
+                                     &OpenMatchDialog::DoSaveStatsToExcelFile);
+    menu->addAction(tr("Remove"), this, &OpenMatchDialog::DoRemove);
+    // Reports and exports come with the print pipeline and the exporters.
+    report->setEnabled(false);
+    text->setEnabled(false);
+    excel->setEnabled(false);
+    // The tree signals viewport coordinates.
+    menu->popup(lstExistsMatch->viewport()->mapToGlobal(pos));
+}
+
+void OpenMatchDialog::DoReport() {
+    // Opens the print style dialog for the stored match once the print
+    // pipeline is part of the program; its button and entry are off till then.
+}
+
+void OpenMatchDialog::DoSaveStatsToTextFile() {
+    // Writes the text report once the exporter is part of the program.
+}
+
+void OpenMatchDialog::DoSaveStatsToExcelFile() {
+    // Writes the spreadsheet once the exporter is part of the program.
+}
+
+void OpenMatchDialog::DoComboLanguageChanged(int index) {
+    if (languageChanging) {
+        return;
+    }
+    Application* app = Application::Instance();
+    if (!app || index < 0) {
+        return;
+    }
+    app->SetLanguage(index);
+
+    languageChanging = true;
+    retranslateUi(this);
+    SetWindowTitleText();
+    cboLanguage->setCurrentIndex(index);
+    languageChanging = false;
+
+    lblCopyright->setText(app->GetAboutInfo().rights);
+    // The form's texts replaced the link labels: show them again.
+    ShowScoreLinkMode();
+    ShowScoreLinkState(linkState);
+}
+
+bool OpenMatchDialog::ShowScoreLinkMode() {
+    QString mode = NoLinkMode;
+    Settings::GetScoreLinkMode(mode);
+    const bool linked = IsLinkMode(mode);
+    lbl_scorelinkmode->setText(linked ? mode : tr("None"));
+    return linked;
+}
+
+void OpenMatchDialog::ShowScoreLinkState(LinkState pState) {
+    switch (pState) {
+    case LinkStateUnknown:
+        lbl_scorelinkstatus->setText(tr("-"));
+        lbl_scorelinkstatus->setStyleSheet(QString());
+        break;
+    case LinkStateConnected:
+        lbl_scorelinkstatus->setText(tr("Connected"));
+        lbl_scorelinkstatus->setStyleSheet(QStringLiteral("color: rgb(0 , 0, 255);"));
+        break;
+    case LinkStateDisconnected:
+        lbl_scorelinkstatus->setText(tr("Disconnected"));
+        lbl_scorelinkstatus->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        break;
+    }
+}
+
+void OpenMatchDialog::UpdateScoreLinkMode() {
+    ShowScoreLinkMode();
+    if (matchController) {
+        matchController->CreateScoreLinkController();
+    }
+}
+
+void OpenMatchDialog::DoScoreLinkSetup() {
+    // The score-link settings dialog is not part of this build yet; it runs
+    // here with this dialog as parent, and only when it is accepted:
+    const bool settingsAccepted = false;
+    if (!settingsAccepted) {
+        return;
+    }
+    linkState = ShowScoreLinkMode() ? LinkStateDisconnected : LinkStateUnknown;
+    ShowScoreLinkState(linkState);
+    if (matchController) {
+        matchController->CreateScoreLinkController();
+    }
+}
+
+void OpenMatchDialog::DoScoreLinkConnectionStateChanged(bool pState) {
+    linkState = pState ? LinkStateConnected : LinkStateDisconnected;
+    ShowScoreLinkState(linkState);
+}
