@@ -18,24 +18,30 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    if (!QDir().mkpath(out.path())) {
+        qWarning("render_editors: cannot create %s", qPrintable(out.path()));
+        return 1;
+    }
     const int language = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
     app.SetLanguage(language);
     if (!Db::Initialize()) {
         return 1;
     }
+    bool saved = true;
     {
         SeasonConfigDialog season(nullptr, 1);
         season.show();
         season.lstPlayers->setCurrentRow(2);
         season.chkStartingPlayer->click();
         QApplication::processEvents();
-        season.grab().save(out.filePath(QStringLiteral("season.png")));
+        saved = season.grab().save(out.filePath(QStringLiteral("season.png"))) && saved;
         RuleConfigDialog rules(&season, 1);
         rules.show();
         QApplication::processEvents();
-        rules.grab().save(out.filePath(QStringLiteral("rules.png")));
+        saved = rules.grab().save(out.filePath(QStringLiteral("rules.png"))) && saved;
         season.reject();
     }
     Db::Finalize();
-    return 0;
+    // A picture that could not be written must not look like a good run.
+    return saved ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "core/teaminfo.h"
 #include "live/eventitemdelegate.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QHeaderView>
 #include <QIcon>
@@ -71,6 +72,16 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
         eventTree->addTopLevelItem(item);
         FillItem(item, events->At(i));
     }
+}
+
+EventWidget::~EventWidget() {
+    // An editor left open loses its focus while the widgets go away and its
+    // delegate would commit it then: through the log into a table and an
+    // owner that are being torn down. What was not confirmed is dropped.
+    if (QAbstractItemDelegate* delegate = eventTree->itemDelegate()) {
+        delegate->blockSignals(true);
+    }
+    disconnect(events, nullptr, this, nullptr);
 }
 
 void EventWidget::FillItem(QTreeWidgetItem* pItem, const EventInfo& pEventInfo) {

@@ -20,6 +20,7 @@ class EventWidget : public QWidget {
 public:
     EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* match,
                 PlayerStatsInfoList* team1Stats, PlayerStatsInfoList* team2Stats);
+    ~EventWidget() override;
 
     QTreeWidget* GetEventTree() const { return eventTree; }
     QAction* GetRemoveAction() const { return removeAction; }

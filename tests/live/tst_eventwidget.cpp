@@ -416,6 +416,26 @@ private slots:
         QCOMPARE(fx.Stored(0, "eventresult"), before.GetEventResult());
     }
 
+    // The editor loses its focus while the widget is torn down: the typed,
+    // unconfirmed change must neither reach the log nor call back into the
+    // half-destroyed widget.
+    void destroyedWithATypedEditWritesNothing() {
+        fx.Append(1, 4505, fx.team1, fx.alice, EventInfo::Shot, EventInfo::TwoPointMade);
+        auto widget = NewWidget();
+        auto* editor = OpenEditor<QLineEdit>(widget.get(), 0, 1);
+        QVERIFY(editor);
+        editor->setFocus();
+        editor->setText(QStringLiteral("05:10"));
+        QSignalSpy modified(fx.events.get(), &EventInfoList::OnEventModified);
+
+        widget.reset();
+        FlushDeletes();
+
+        QCOMPARE(modified.size(), 0);
+        QCOMPARE(fx.events->At(0).GetPeriodTime(), 4505);
+        QCOMPARE(fx.Stored(0, "periodtime"), 4505);
+    }
+
     void choosingInTheDropDownsWrites() {
         fx.Append(1, 1005, fx.team1, fx.alice, EventInfo::Shot, EventInfo::TwoPointMiss);
         fx.Append(1, 1105, fx.team1, fx.bea, EventInfo::FreeThrow, EventInfo::FreeThrowMiss);
