@@ -219,8 +219,20 @@ bool Db::Transaction() {
     return DefaultDb().transaction();
 }
 
+namespace {
+int g_CommitCount = 0;
+}
+
 bool Db::Commit() {
-    return DefaultDb().commit();
+    const bool committed = DefaultDb().commit();
+    if (committed) {
+        ++g_CommitCount;
+    }
+    return committed;
+}
+
+int Db::CommitCount() {
+    return g_CommitCount;
 }
 
 bool Db::Rollback() {
@@ -237,4 +249,23 @@ bool Db::ReleaseSavepoint() {
 
 bool Db::RollbackToSavepoint() {
     return RecordSql::Exec(QLatin1String(kRollbackTo)) && RecordSql::Exec(QLatin1String(kRelease));
+}
+
+DbWriteScope::~DbWriteScope() {
+    if (m_Own) {
+        Db::Rollback();
+    }
+}
+
+bool DbWriteScope::Commit() {
+    if (!m_Own) {
+        return true;
+    }
+    m_Own = false;
+    if (Db::Commit()) {
+        return true;
+    }
+    qDebug() << "Db: commit failed:" << DefaultDb().lastError().text();
+    Db::Rollback();
+    return false;
 }

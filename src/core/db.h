@@ -26,6 +26,9 @@ public:
     static bool Transaction();
     static bool Commit();
     static bool Rollback();
+    // Commits made through Commit since start-up: tests check what one
+    // operator action costs.
+    static int CommitCount();
 
     // One savepoint of a fixed name inside the open transaction.
     static bool SetSavepoint();
@@ -43,6 +46,23 @@ public:
 private:
     static bool MoveAside(const QString& dbPath);
     static bool BuildNew();
+};
+
+// Opens a transaction unless one is open already, so that a write and what
+// its receivers write in answer reach the disk in one commit. Without Commit
+// the transaction it opened is rolled back.
+class DbWriteScope {
+public:
+    DbWriteScope() : m_Own(Db::Transaction()) {}
+    ~DbWriteScope();
+    DbWriteScope(const DbWriteScope&) = delete;
+    DbWriteScope& operator=(const DbWriteScope&) = delete;
+
+    // Commits the transaction this scope opened; true when there was none.
+    bool Commit();
+
+private:
+    bool m_Own;
 };
 
 #endif

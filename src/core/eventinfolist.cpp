@@ -1,5 +1,7 @@
 #include "core/eventinfolist.h"
 
+#include "core/db.h"
+
 namespace {
 // Calls add(event, teamOnly) for every event of the team, in log order.
 template <typename Add> void WalkTeam(const QList<EventInfo>& events, int teamId, Add add) {
@@ -109,12 +111,14 @@ EventInfo EventInfoList::AppendEvent(int matchId, int period, int periodTime, in
     event.SetShotCourt(shotCourt);
     event.SetShotPositionX(shotPositionX);
     event.SetShotPositionY(shotPositionY);
+    DbWriteScope scope;
     // The inserted record already holds every stored value: no read-back.
     if (!event.Insert()) {
         return EventInfo();
     }
     events.append(event);
     emit OnEventAppended(Count() - 1);
+    scope.Commit();
     return event;
 }
 
@@ -128,11 +132,13 @@ bool EventInfoList::ModifyEvent(int index, const EventInfo& event) {
     }
     const EventInfo previous = events.at(index);
     EventInfo stored = event;
+    DbWriteScope scope;
     if (!stored.Update()) {
         return false;
     }
     events[index] = stored;
     emit OnEventModified(index, previous);
+    scope.Commit();
     return true;
 }
 
@@ -141,11 +147,13 @@ bool EventInfoList::RemoveEvent(int index) {
         return false;
     }
     const EventInfo removed = events.at(index);
+    DbWriteScope scope;
     if (!EventInfo::Delete(removed.GetEventId())) {
         return false;
     }
     events.removeAt(index);
     emit OnEventRemoved(index, removed);
+    scope.Commit();
     return true;
 }
 

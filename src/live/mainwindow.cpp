@@ -561,9 +561,7 @@ void MainWindow::EndAction() {
     }
     StoreChanges();
     if (actionTransaction) {
-        if (Db::Commit()) {
-            ++commitCount;
-        } else {
+        if (!Db::Commit()) {
             qDebug() << "MainWindow: commit failed";
             Db::Rollback();
         }

@@ -95,7 +95,6 @@ public:
     QuickGuideWidget* GetQuickGuide() const { return quickGuide; }
     QToolBar* GetToolBar() const { return toolBar; }
     // Number of commits made for the operator's actions so far.
-    int GetCommitCount() const { return commitCount; }
 
 signals:
     void OnScoreLinkConnectionStateChanged(bool pState);
@@ -238,7 +237,6 @@ private:
     bool matchDirty = false;
     QSet<int> dirtyPlayers1;
     QSet<int> dirtyPlayers2;
-    int commitCount = 0;
 };
 
 #endif

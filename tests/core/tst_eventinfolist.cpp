@@ -1,5 +1,6 @@
 #include "quorraltest.h"
 
+#include "core/db.h"
 #include "core/eventinfolist.h"
 
 #include <QSignalSpy>
@@ -84,6 +85,42 @@ private slots:
     }
 
     void cleanupTestCase() { TestEnv::CloseDatabase(); }
+
+    // A change and what its receivers write in answer form one transaction,
+    // and it is committed once the signal returns; inside an open one, the
+    // caller's transaction is used.
+    void changeAndReceiversShareOneTransaction() {
+        EventInfoList log;
+        QList<bool> insideTransaction;
+        auto probe = [&insideTransaction] {
+            const bool began = Db::Transaction();
+            if (began) {
+                Db::Rollback();
+            }
+            insideTransaction << !began;
+        };
+        connect(&log, &EventInfoList::OnEventAppended, this, probe);
+        connect(&log, &EventInfoList::OnEventModified, this, probe);
+        connect(&log, &EventInfoList::OnEventRemoved, this, probe);
+
+        AppendSteal(log, 4, 2900);
+        EventInfo changed = log.At(0);
+        changed.SetPeriodTime(2800);
+        QVERIFY(log.ModifyEvent(0, changed));
+        QVERIFY(log.RemoveEvent(0));
+        QCOMPARE(insideTransaction, (QList<bool>{true, true, true}));
+
+        // Nothing is left open afterwards: the change is committed.
+        QVERIFY(Db::Transaction());
+        QVERIFY(Db::Rollback());
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("event")), 0);
+
+        // A caller's own transaction is neither committed nor ended.
+        QVERIFY(Db::Transaction());
+        AppendSteal(log, 4, 2700);
+        QVERIFY(Db::Rollback());
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("event")), 0);
+    }
 
     void appendToEmptyLog() {
         EventInfoList log;

@@ -326,12 +326,18 @@ private slots:
     }
 
     void everyActionIsStoredInOneCommit() {
-        const int before = w->GetCommitCount();
+        const int before = Db::CommitCount();
         w->DoStartNextPeriod(); // two events, the period change, the resets
-        QCOMPARE(w->GetCommitCount(), before + 1);
+        QCOMPARE(Db::CommitCount(), before + 1);
         Append(m.team2Id, m.players2[0], 5, 14);
-        QCOMPARE(w->GetCommitCount(), before + 2);
+        QCOMPARE(Db::CommitCount(), before + 2);
         QCOMPARE(MatchColumn(m.matchId, "team2score").toInt(), 3);
+        // An edit from the event list: the row, the match and the player in one.
+        EventInfo edited = log->At(log->Count() - 1);
+        edited.SetEventResult(EventInfo::TwoPointMade);
+        QVERIFY(log->ModifyEvent(log->Count() - 1, edited));
+        QCOMPARE(Db::CommitCount(), before + 3);
+        QCOMPARE(MatchColumn(m.matchId, "team2score").toInt(), 2);
         QCOMPARE(MatchColumn(m.matchId, "period").toInt(), 2);
     }
 };
