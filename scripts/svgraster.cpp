@@ -1,6 +1,6 @@
 // Build-time helper: renders an SVG picture to a raster file.
 //
-//   svgraster INPUT.svg OUTPUT.(png|jpg)
+//   svgraster INPUT.svg OUTPUT.(png|jpg|ico)
 //
 // The picture is rendered at the SVG's own width and height, so the SVG text
 // alone decides the size of the resource. The output format follows the
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: svgraster INPUT.svg OUTPUT.(png|jpg)\n");
+        std::fprintf(stderr, "usage: svgraster INPUT.svg OUTPUT.(png|jpg|ico)\n");
         return 2;
     }
 

@@ -216,6 +216,8 @@ private slots:
         QVERIFY(!dialog.labelTitle->pixmap().isNull());
         QCOMPARE(dialog.labelTitle->pixmap().size(), QSize(950, 100));
         QCOMPARE(dialog.labelSlide->pixmap().size(), QSize(269, 400));
+        QVERIFY(!dialog.windowIcon().isNull());
+        QVERIFY(!dialog.windowIcon().pixmap(32, 32).isNull());
 
         // The reports and the link settings are not here yet.
         QVERIFY(dialog.btnNewSeason->isEnabled());
