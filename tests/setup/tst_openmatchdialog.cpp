@@ -4,12 +4,14 @@
 #include "app/application.h"
 #include "core/db.h"
 #include "core/eventinfo.h"
+#include "core/eventinfolist.h"
 #include "core/matchinfo.h"
 #include "core/playerinfo.h"
 #include "core/playerstatsinfolist.h"
 #include "core/seasoninfo.h"
 #include "core/settings.h"
 #include "core/teaminfo.h"
+#include "live/mainwindow.h"
 #include "live/matchcontroller.h"
 #include "setup/openmatchdialog.h"
 #include "setup/seasonconfigdialog.h"
@@ -181,6 +183,7 @@ private slots:
     }
 
     void cleanup() {
+        MatchController::SetStartDialogFactory({});
         if (Application::Instance()->GetLanguage() != Application::English) {
             Application::Instance()->SetLanguage(Application::English);
         }
@@ -213,6 +216,8 @@ private slots:
         QVERIFY(!dialog.labelTitle->pixmap().isNull());
         QCOMPARE(dialog.labelTitle->pixmap().size(), QSize(950, 100));
         QCOMPARE(dialog.labelSlide->pixmap().size(), QSize(269, 400));
+        QVERIFY(!dialog.windowIcon().isNull());
+        QVERIFY(!dialog.windowIcon().pixmap(32, 32).isNull());
 
         // The reports and the link settings are not here yet.
         QVERIFY(dialog.btnNewSeason->isEnabled());
@@ -343,6 +348,78 @@ private slots:
         QCOMPARE(TestEnv::RowCount(QStringLiteral("match")), 1);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
+    }
+
+    // The real pair as the program runs it: the dialog shown by Start, the
+    // operator's choice opened once by the controller, Close ends the run.
+    void startWithTheController_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<int>("matchRows");
+        QTest::newRow("open new") << "new" << true << 2;
+        QTest::newRow("open stored") << "exists" << true << 1;
+        QTest::newRow("double click stored") << "double click" << true << 1;
+        QTest::newRow("close") << "close" << false << 1;
+        QTest::newRow("escape") << "escape" << false << 1;
+    }
+
+    void startWithTheController() {
+        QFETCH(QString, action);
+        QFETCH(bool, opened);
+        QFETCH(int, matchRows);
+        const int stored = AddMatch(1, 2, QStringLiteral("Team B"), 1, QStringLiteral("Team A"),
+                                    QDate(2024, 6, 1));
+        Record(stored, 2, 1);
+        MatchController::SetStartDialogFactory([](MatchController* pController) -> QDialog* {
+            return new OpenMatchDialog(pController);
+        });
+
+        OnModal<OpenMatchDialog>([&](OpenMatchDialog* dialog) {
+            // A choice that opens nothing must fail the test, not hang it.
+            QTimer::singleShot(3000, dialog, [dialog] { dialog->reject(); });
+            if (action == QLatin1String("close")) {
+                PressButton(dialog->buttonBox, QDialogButtonBox::Close);
+            } else if (action == QLatin1String("escape")) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            } else if (action == QLatin1String("new")) {
+                ClickOpen(*dialog);
+            } else {
+                dialog->tab->setCurrentIndex(1);
+                QTreeWidget* list = dialog->lstExistsMatch;
+                const QRect rect = list->visualItemRect(list->topLevelItem(0));
+                if (action == QLatin1String("exists")) {
+                    list->setCurrentItem(list->topLevelItem(0));
+                    ClickOpen(*dialog);
+                } else {
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      rect.center());
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                       rect.center());
+                }
+            }
+        });
+        {
+            MatchController controller;
+            const bool started = controller.Start();
+            MatchController::SetStartDialogFactory({});
+
+            QCOMPARE(started, opened);
+            QCOMPARE(Boxes::Count(), 0);
+            QCOMPARE(TestEnv::RowCount(QStringLiteral("match")), matchRows);
+            QCOMPARE(controller.GetMainWindow() != nullptr, opened);
+            if (opened) {
+                const int expected = action == QLatin1String("new") ? stored + 1 : stored;
+                QCOMPARE(controller.GetMatchInfo()->GetMatchId(), expected);
+                QCOMPARE(controller.GetEventInfoList()->Count(),
+                         expected == stored ? EventsOf(stored) : 0);
+                QVERIFY(controller.GetMainWindow()->isVisible());
+            }
+            // Nothing left over from the dialog.
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                QVERIFY(!(qobject_cast<OpenMatchDialog*>(widget)));
+            }
+        }
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("match")), matchRows);
     }
 
     void openWarnings_data() {
