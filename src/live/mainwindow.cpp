@@ -121,6 +121,42 @@ bool IsMadeShotResult(int pResult) {
            pResult == EventInfo::ThreePointMade;
 }
 
+// The points a shot, free throw or score correction puts on its team's score.
+int PointsOf(int pType, int pResult) {
+    switch (pType) {
+    case EventInfo::Shot:
+        switch (pResult) {
+        case EventInfo::OnePointMade:
+            return 1;
+        case EventInfo::TwoPointMade:
+            return 2;
+        case EventInfo::ThreePointMade:
+            return 3;
+        case EventInfo::CancelPoint:
+            return -1;
+        default:
+            return 0;
+        }
+    case EventInfo::FreeThrow:
+        return pResult == EventInfo::FreeThrowMade ? 1 : 0;
+    case EventInfo::ManualScore:
+        switch (pResult) {
+        case EventInfo::PlusOne:
+            return 1;
+        case EventInfo::PlusTwo:
+            return 2;
+        case EventInfo::PlusThree:
+            return 3;
+        case EventInfo::MinusOne:
+            return -1;
+        default:
+            return 0;
+        }
+    default:
+        return 0;
+    }
+}
+
 bool IsFoul(int pType) {
     return pType == EventInfo::DefensiveFoul || pType == EventInfo::OffensiveFoul ||
            pType == EventInfo::TechnicalFoul;
@@ -1234,22 +1270,10 @@ void MainWindow::ApplyTeamValues(const EventInfo& pEvent, int pDirection) {
         }
         return;
     }
-    if (type == EventInfo::Shot) {
-        switch (result) {
-        case EventInfo::OnePointMade:
-            AddTeamScore(teamId, period, a);
-            break;
-        case EventInfo::TwoPointMade:
-            AddTeamScore(teamId, period, 2 * a);
-            break;
-        case EventInfo::ThreePointMade:
-            AddTeamScore(teamId, period, 3 * a);
-            break;
-        case EventInfo::CancelPoint:
-            AddTeamScore(teamId, period, -a);
-            break;
-        default:
-            break;
+    if (type == EventInfo::Shot || type == EventInfo::FreeThrow || type == EventInfo::ManualScore) {
+        const int points = PointsOf(type, result);
+        if (points != 0) {
+            AddTeamScore(teamId, period, points * a);
         }
         return;
     }
@@ -1261,30 +1285,6 @@ void MainWindow::ApplyTeamValues(const EventInfo& pEvent, int pDirection) {
             matchInfo->SetTeam2Foul(std::min(matchInfo->GetTeam2Foul() + a, limit));
         }
         return;
-    }
-    if (type == EventInfo::FreeThrow) {
-        if (result == EventInfo::FreeThrowMade) {
-            AddTeamScore(teamId, period, a);
-        }
-        return;
-    }
-    if (type == EventInfo::ManualScore) {
-        switch (result) {
-        case EventInfo::PlusOne:
-            AddTeamScore(teamId, period, a);
-            break;
-        case EventInfo::PlusTwo:
-            AddTeamScore(teamId, period, 2 * a);
-            break;
-        case EventInfo::PlusThree:
-            AddTeamScore(teamId, period, 3 * a);
-            break;
-        case EventInfo::MinusOne:
-            AddTeamScore(teamId, period, -a);
-            break;
-        default:
-            break;
-        }
     }
 }
 
