@@ -222,6 +222,9 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
 }
 
 MainWindow::~MainWindow() {
+    // An editor of the event list may still commit while the children go;
+    // this half-destroyed window must not apply it.
+    disconnect(eventInfoList, nullptr, this, nullptr);
     if (!widgetsCreated) {
         // Nothing was recorded in a window that could not be built.
         return;
