@@ -31,3 +31,16 @@ bool RecordSql::SelectIds(const QString& statement, QList<int>* ids, const QStri
     }
     return true;
 }
+
+bool RecordSql::DeleteCascade(const QString& childSelect, const QString& deleteParent,
+                              const QString& placeholder, int id, bool (*deleteChild)(int)) {
+    QList<int> childIds;
+    if (!SelectIds(childSelect, &childIds, placeholder, id)) {
+        return false;
+    }
+    bool allChildren = true;
+    for (int childId : childIds) {
+        allChildren = deleteChild(childId) && allChildren;
+    }
+    return Exec(deleteParent, placeholder, id) && allChildren;
+}

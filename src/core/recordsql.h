@@ -25,6 +25,13 @@ bool Exec(const QString& statement, const QString& placeholder = QString(),
 bool SelectIds(const QString& statement, QList<int>* ids, const QString& placeholder = QString(),
                const QVariant& value = QVariant());
 
+// Deletes every child row the SELECT names with deleteChild, then the parent
+// row. A child that cannot be deleted stops neither the others nor the parent,
+// but makes the result false, so that a caller inside a transaction can undo
+// the whole removal instead of leaving orphans behind.
+bool DeleteCascade(const QString& childSelect, const QString& deleteParent,
+                   const QString& placeholder, int id, bool (*deleteChild)(int));
+
 // Loads every id the SELECT gives with T::Load and appends the records that
 // load; `out` is not cleared. False only when the SELECT fails.
 template <class T>

@@ -25,17 +25,10 @@ bool SeasonInfo::CreateTable() {
 }
 
 bool SeasonInfo::Delete(int seasonId) {
-    QList<int> childIds;
-    if (!RecordSql::SelectIds(QStringLiteral("SELECT teamid FROM team WHERE seasonid=:seasonid"),
-                              &childIds, QStringLiteral(":seasonid"), seasonId)) {
-        return false;
-    }
-    // A team that cannot be deleted does not keep the season.
-    for (int childId : childIds) {
-        TeamInfo::Delete(childId);
-    }
-    return RecordSql::Exec(QStringLiteral("DELETE FROM season WHERE seasonid=:seasonid"),
-                           QStringLiteral(":seasonid"), seasonId);
+    return RecordSql::DeleteCascade(
+        QStringLiteral("SELECT teamid FROM team WHERE seasonid=:seasonid"),
+        QStringLiteral("DELETE FROM season WHERE seasonid=:seasonid"), QStringLiteral(":seasonid"),
+        seasonId, &TeamInfo::Delete);
 }
 
 bool SeasonInfo::LoadAll(QList<SeasonInfo>* out) {

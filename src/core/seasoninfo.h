@@ -16,7 +16,8 @@ public:
     SeasonInfo& operator=(const SeasonInfo& other);
 
     static bool CreateTable();
-    // Deletes the season's teams (with their players) first.
+    // Deletes the season's teams (with their players) first; false also when
+    // one of them could not be deleted (the others and the season still go).
     static bool Delete(int seasonId);
     static bool LoadAll(QList<SeasonInfo>* out);
     static bool Load(int seasonId, SeasonInfo* out);

@@ -37,16 +37,10 @@ bool TeamInfo::CreateTable() {
 }
 
 bool TeamInfo::Delete(int teamId) {
-    QList<int> childIds;
-    if (!RecordSql::SelectIds(QStringLiteral("SELECT playerid FROM player WHERE teamid=:teamid"),
-                              &childIds, QStringLiteral(":teamid"), teamId)) {
-        return false;
-    }
-    for (int childId : childIds) {
-        PlayerInfo::Delete(childId);
-    }
-    return RecordSql::Exec(QStringLiteral("DELETE FROM team WHERE teamid=:teamid"),
-                           QStringLiteral(":teamid"), teamId);
+    return RecordSql::DeleteCascade(
+        QStringLiteral("SELECT playerid FROM player WHERE teamid=:teamid"),
+        QStringLiteral("DELETE FROM team WHERE teamid=:teamid"), QStringLiteral(":teamid"), teamId,
+        &PlayerInfo::Delete);
 }
 
 bool TeamInfo::LoadAll(int seasonId, QList<TeamInfo>* out) {

@@ -18,7 +18,8 @@ public:
     TeamInfo& operator=(const TeamInfo& other);
 
     static bool CreateTable();
-    // Deletes the team's players first.
+    // Deletes the team's players first; false also when one of them could not
+    // be deleted (the others and the team still go).
     static bool Delete(int teamId);
     static bool LoadAll(int seasonId, QList<TeamInfo>* out);
     static bool Load(int teamId, TeamInfo* out);

@@ -264,20 +264,17 @@ void OpenMatchDialog::DoEditSeason() {
     }
 }
 
-bool OpenMatchDialog::DeleteMatchRows(int pMatchId) {
+QString OpenMatchDialog::DeleteMatchRows(int pMatchId) {
     if (!MatchInfo::Delete(pMatchId)) {
-        MsgBox::ShowCritical(this, tr("Error when delete match info."));
-        return false;
+        return tr("Error when delete match info.");
     }
     if (!EventInfo::DeleteByMatch(pMatchId)) {
-        MsgBox::ShowCritical(this, tr("Error when delete event info."));
-        return false;
+        return tr("Error when delete event info.");
     }
     if (!PlayerStatsInfo::DeleteByMatch(pMatchId)) {
-        MsgBox::ShowCritical(this, tr("Error when delete playerstats info."));
-        return false;
+        return tr("Error when delete playerstats info.");
     }
-    return true;
+    return QString();
 }
 
 bool OpenMatchDialog::DeleteSeasonRows(int pSeasonId) {
@@ -286,32 +283,12 @@ bool OpenMatchDialog::DeleteSeasonRows(int pSeasonId) {
         return false;
     }
     for (const MatchInfo& match : matches) {
-        if (!MatchInfo::Delete(match.GetMatchId()) ||
-            !EventInfo::DeleteByMatch(match.GetMatchId()) ||
-            !PlayerStatsInfo::DeleteByMatch(match.GetMatchId())) {
+        if (!DeleteMatchRows(match.GetMatchId()).isEmpty()) {
             return false;
         }
     }
-    // Players and teams one by one, so that a failed delete is seen and the
-    // whole removal is rolled back instead of leaving orphans.
-    QList<TeamInfo> teams;
-    if (!TeamInfo::LoadAll(pSeasonId, &teams)) {
-        return false;
-    }
-    for (const TeamInfo& team : teams) {
-        QList<PlayerInfo> players;
-        if (!PlayerInfo::LoadAll(team.GetTeamId(), &players)) {
-            return false;
-        }
-        for (const PlayerInfo& player : players) {
-            if (!PlayerInfo::Delete(player.GetPlayerId())) {
-                return false;
-            }
-        }
-        if (!TeamInfo::Delete(team.GetTeamId())) {
-            return false;
-        }
-    }
+    // A team or player that cannot be deleted makes this false, and the
+    // caller rolls the whole removal back.
     return SeasonInfo::Delete(pSeasonId);
 }
 
@@ -356,8 +333,10 @@ void OpenMatchDialog::DoRemove() {
         MsgBox::ShowCritical(this, tr("Error when delete match info."));
         return;
     }
-    if (!DeleteMatchRows(matchId)) {
+    const QString error = DeleteMatchRows(matchId);
+    if (!error.isEmpty()) {
         Db::Rollback();
+        MsgBox::ShowCritical(this, error);
         return;
     }
     if (!Db::Commit()) {

@@ -58,7 +58,8 @@ private:
     // Runs the season editor for a season (-1 for a new one) with the score
     // link held back; the id of the saved season, or -1 when cancelled.
     int RunSeasonEditor(int pSeasonId);
-    bool DeleteMatchRows(int pMatchId);
+    // The message of the step that failed; empty when every row went.
+    QString DeleteMatchRows(int pMatchId);
     bool DeleteSeasonRows(int pSeasonId);
 
     MatchController* matchController = nullptr;

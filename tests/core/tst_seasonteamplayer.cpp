@@ -279,12 +279,13 @@ private slots:
         const int season = AddSeason(QStringLiteral("S"));
         const int team = AddTeam(season, QStringLiteral("T"));
         QVERIFY(AddPlayers(team, 2));
-        // Without the player table the team's first SELECT fails: nothing goes,
-        // and the season still goes because nested failures are not reported.
+        // Without the player table the team's first SELECT fails: nothing goes.
+        // The season row still goes, but the failed team is reported, so that
+        // a caller inside a transaction can undo the removal.
         QVERIFY(Exec(QStringLiteral("DROP TABLE player")));
         QVERIFY(!TeamInfo::Delete(team));
         QCOMPARE(TestEnv::RowCount(QStringLiteral("team")), 1);
-        QVERIFY(SeasonInfo::Delete(season));
+        QVERIFY(!SeasonInfo::Delete(season));
         QCOMPARE(TestEnv::RowCount(QStringLiteral("season")), 0);
         QCOMPARE(TestEnv::RowCount(QStringLiteral("team")), 1);
 
