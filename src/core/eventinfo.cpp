@@ -284,3 +284,38 @@ QString EventInfo::GetEventResultText() const {
         return Dash();
     }
 }
+
+int EventInfo::GetScorePoints() const {
+    switch (eventtype) {
+    case EventInfo::Shot:
+        switch (eventresult) {
+        case EventInfo::OnePointMade:
+            return 1;
+        case EventInfo::TwoPointMade:
+            return 2;
+        case EventInfo::ThreePointMade:
+            return 3;
+        case EventInfo::CancelPoint:
+            return -1;
+        default:
+            return 0;
+        }
+    case EventInfo::FreeThrow:
+        return eventresult == EventInfo::FreeThrowMade ? 1 : 0;
+    case EventInfo::ManualScore:
+        switch (eventresult) {
+        case EventInfo::PlusOne:
+            return 1;
+        case EventInfo::PlusTwo:
+            return 2;
+        case EventInfo::PlusThree:
+            return 3;
+        case EventInfo::MinusOne:
+            return -1;
+        default:
+            return 0;
+        }
+    default:
+        return 0;
+    }
+}

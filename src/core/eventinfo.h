@@ -81,6 +81,9 @@ public:
     bool Update();
 
     QString GetPeriodTimeText() const;
+    // The points this event puts on its team's score: made shots, Cancel
+    // Point (-1), made free throws and score corrections; 0 for the rest.
+    int GetScorePoints() const;
     QString GetEventTypeText() const;
     QString GetEventResultText() const;
 

@@ -49,38 +49,13 @@ void CountType(const QList<EventInfo>& events, int teamId, int type, int& teamCo
 }
 
 // The points an event gives the team it is recorded for, as plus/minus
-// counts them.
+// counts them: a one-point field goal counts nothing there.
 int PlusMinusPoints(const EventInfo& event) {
-    switch (event.GetEventType()) {
-    case EventInfo::Shot:
-        switch (event.GetEventResult()) {
-        case EventInfo::TwoPointMade:
-            return 2;
-        case EventInfo::ThreePointMade:
-            return 3;
-        case EventInfo::CancelPoint:
-            return -1;
-        default:
-            return 0;
-        }
-    case EventInfo::FreeThrow:
-        return event.GetEventResult() == EventInfo::FreeThrowMade ? 1 : 0;
-    case EventInfo::ManualScore:
-        switch (event.GetEventResult()) {
-        case EventInfo::PlusOne:
-            return 1;
-        case EventInfo::PlusTwo:
-            return 2;
-        case EventInfo::PlusThree:
-            return 3;
-        case EventInfo::MinusOne:
-            return -1;
-        default:
-            return 0;
-        }
-    default:
+    if (event.GetEventType() == EventInfo::Shot &&
+        event.GetEventResult() == EventInfo::OnePointMade) {
         return 0;
     }
+    return event.GetScorePoints();
 }
 } // namespace
 
@@ -199,8 +174,7 @@ void EventInfoList::GetTeamPoints(int teamId, int& teamPoints, int& totalPoints)
             }
         } else if (event.GetEventType() == EventInfo::ManualScore) {
             // Corrections are the team's own, whoever they name.
-            const int points = PlusMinusPoints(event);
-            AddTo(true, points, teamPoints, totalPoints);
+            AddTo(true, event.GetScorePoints(), teamPoints, totalPoints);
         }
     });
 }

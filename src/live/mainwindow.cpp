@@ -121,42 +121,6 @@ bool IsMadeShotResult(int pResult) {
            pResult == EventInfo::ThreePointMade;
 }
 
-// The points a shot, free throw or score correction puts on its team's score.
-int PointsOf(int pType, int pResult) {
-    switch (pType) {
-    case EventInfo::Shot:
-        switch (pResult) {
-        case EventInfo::OnePointMade:
-            return 1;
-        case EventInfo::TwoPointMade:
-            return 2;
-        case EventInfo::ThreePointMade:
-            return 3;
-        case EventInfo::CancelPoint:
-            return -1;
-        default:
-            return 0;
-        }
-    case EventInfo::FreeThrow:
-        return pResult == EventInfo::FreeThrowMade ? 1 : 0;
-    case EventInfo::ManualScore:
-        switch (pResult) {
-        case EventInfo::PlusOne:
-            return 1;
-        case EventInfo::PlusTwo:
-            return 2;
-        case EventInfo::PlusThree:
-            return 3;
-        case EventInfo::MinusOne:
-            return -1;
-        default:
-            return 0;
-        }
-    default:
-        return 0;
-    }
-}
-
 bool IsFoul(int pType) {
     return pType == EventInfo::DefensiveFoul || pType == EventInfo::OffensiveFoul ||
            pType == EventInfo::TechnicalFoul;
@@ -1274,7 +1238,7 @@ void MainWindow::ApplyTeamValues(const EventInfo& pEvent, int pDirection) {
         return;
     }
     if (type == EventInfo::Shot || type == EventInfo::FreeThrow || type == EventInfo::ManualScore) {
-        const int points = PointsOf(type, result);
+        const int points = pEvent.GetScorePoints();
         if (points != 0) {
             AddTeamScore(teamId, period, points * a);
         }

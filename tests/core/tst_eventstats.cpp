@@ -134,6 +134,7 @@ private slots:
         QTest::newRow("every scoring kind, both ways")
             << Log{Sub(T1, 11, R::In),
                    Shot(T1, 12, R::CancelPoint),        // -1
+                   Shot(T1, 12, R::CancelPoint),        // -1
                    Shot(T2, 21, R::CancelPoint),        // +1
                    Shot(T1, 12, R::OnePointMade),       // 0
                    Shot(T1, 12, R::TwoPointMiss),       // 0
@@ -145,7 +146,7 @@ private slots:
                    Manual(T2, NoPlayer, R::PlusThree),  // -3
                    Manual(T1, NoPlayer, R::MinusOne),   // -1
                    Manual(T2, NoPlayer, R::MinusOne)}   // +1
-            << -5 << "-5";
+            << -6 << "-6";
     }
 
     void plusMinus() {
