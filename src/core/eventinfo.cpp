@@ -117,16 +117,7 @@ bool EventInfo::Load(int eventId, EventInfo* out) {
     return true;
 }
 
-bool EventInfo::Insert() {
-    if (eventid >= 0) {
-        return false;
-    }
-    QSqlQuery query;
-    query.prepare(QStringLiteral(
-        "INSERT INTO event (matchid, period, periodtime, teamid, playerid, eventtype, "
-        "eventresult, shotcourt, shotpositionx, shotpositiony) VALUES (:matchid, :period, "
-        ":periodtime, :teamid, :playerid, :eventtype, :eventresult, :shotcourt, "
-        ":shotpositionx, :shotpositiony)"));
+void EventInfo::BindColumns(QSqlQuery& query) const {
     query.bindValue(QStringLiteral(":matchid"), matchid);
     query.bindValue(QStringLiteral(":period"), period);
     query.bindValue(QStringLiteral(":periodtime"), periodtime);
@@ -137,6 +128,19 @@ bool EventInfo::Insert() {
     query.bindValue(QStringLiteral(":shotcourt"), shotcourt);
     query.bindValue(QStringLiteral(":shotpositionx"), shotpositionx);
     query.bindValue(QStringLiteral(":shotpositiony"), shotpositiony);
+}
+
+bool EventInfo::Insert() {
+    if (eventid >= 0) {
+        return false;
+    }
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "INSERT INTO event (matchid, period, periodtime, teamid, playerid, eventtype, "
+        "eventresult, shotcourt, shotpositionx, shotpositiony) VALUES (:matchid, :period, "
+        ":periodtime, :teamid, :playerid, :eventtype, :eventresult, :shotcourt, "
+        ":shotpositionx, :shotpositiony)"));
+    BindColumns(query);
     if (!query.exec()) {
         return ShowDatabaseError(query);
     }
@@ -154,16 +158,7 @@ bool EventInfo::Update() {
         "teamid=:teamid, playerid=:playerid, eventtype=:eventtype, eventresult=:eventresult, "
         "shotcourt=:shotcourt, shotpositionx=:shotpositionx, shotpositiony=:shotpositiony "
         "WHERE eventid=:eventid"));
-    query.bindValue(QStringLiteral(":matchid"), matchid);
-    query.bindValue(QStringLiteral(":period"), period);
-    query.bindValue(QStringLiteral(":periodtime"), periodtime);
-    query.bindValue(QStringLiteral(":teamid"), teamid);
-    query.bindValue(QStringLiteral(":playerid"), playerid);
-    query.bindValue(QStringLiteral(":eventtype"), eventtype);
-    query.bindValue(QStringLiteral(":eventresult"), eventresult);
-    query.bindValue(QStringLiteral(":shotcourt"), shotcourt);
-    query.bindValue(QStringLiteral(":shotpositionx"), shotpositionx);
-    query.bindValue(QStringLiteral(":shotpositiony"), shotpositiony);
+    BindColumns(query);
     query.bindValue(QStringLiteral(":eventid"), eventid);
     if (!query.exec()) {
         return ShowDatabaseError(query);

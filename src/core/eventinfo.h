@@ -9,6 +9,8 @@
 
 // One recorded event of a match: a row of the table "event".
 // A value type: copies get a fresh QObject part and the eleven fields.
+class QSqlQuery;
+
 class EventInfo : public BaseInfo {
     Q_OBJECT
 public:
@@ -116,6 +118,8 @@ public:
 
 private:
     void CopyFields(const EventInfo& other);
+    // Every column but the id, under its own placeholder.
+    void BindColumns(QSqlQuery& query) const;
 
     int eventid = -1;
     int matchid = -1;
