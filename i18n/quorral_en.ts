@@ -108,6 +108,34 @@
         <source>Player %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The database %1 cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 is locked by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new database %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 is of another version and cannot be moved aside to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database was of another version. It was moved aside to %1 and a new database was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EventInfo</name>
@@ -462,6 +490,17 @@
     </message>
     <message>
         <source>Error when load team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceLock</name>
+    <message>
+        <source>QUORRAL is already running for this user. Use the open window, or close it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -108,6 +108,34 @@
             <source>Player %1</source>
             <translation>球员%1</translation>
         </message>
+        <message>
+            <source>The database %1 cannot be opened: %2</source>
+            <translation>无法打开数据库 %1：%2</translation>
+        </message>
+        <message>
+            <source>The database %1 is locked by another program.</source>
+            <translation>数据库 %1 已被其他程序锁定。</translation>
+        </message>
+        <message>
+            <source>The database %1 cannot be read: %2</source>
+            <translation>无法读取数据库 %1：%2</translation>
+        </message>
+        <message>
+            <source>A new database %1 cannot be written: %2</source>
+            <translation>无法写入新数据库 %1：%2</translation>
+        </message>
+        <message>
+            <source>The database %1 cannot be written: %2</source>
+            <translation>无法写入数据库 %1：%2</translation>
+        </message>
+        <message>
+            <source>The database %1 is of another version and cannot be moved aside to %2.</source>
+            <translation>数据库 %1 属于其他版本，无法移至 %2。</translation>
+        </message>
+        <message>
+            <source>The database was of another version. It was moved aside to %1 and a new database was built.</source>
+            <translation>原数据库属于其他版本，已移至 %1，并已新建数据库。</translation>
+        </message>
     </context>
     <context>
         <name>EventInfo</name>
@@ -463,6 +491,17 @@
         <message>
             <source>Error when load team info.</source>
             <translation>加载球队信息时出错。</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceLock</name>
+        <message>
+            <source>QUORRAL is already running for this user. Use the open window, or close it first.</source>
+            <translation>QUORRAL 已在运行。请使用已打开的窗口，或先将其关闭。</translation>
+        </message>
+        <message>
+            <source>The user folder %1 cannot be written.</source>
+            <translation>无法写入用户文件夹 %1。</translation>
         </message>
     </context>
     <context>

@@ -108,6 +108,34 @@
             <source>Player %1</source>
             <translation>球員%1</translation>
         </message>
+        <message>
+            <source>The database %1 cannot be opened: %2</source>
+            <translation>無法開啟資料庫 %1：%2</translation>
+        </message>
+        <message>
+            <source>The database %1 is locked by another program.</source>
+            <translation>資料庫 %1 已被其他程式鎖定。</translation>
+        </message>
+        <message>
+            <source>The database %1 cannot be read: %2</source>
+            <translation>無法讀取資料庫 %1：%2</translation>
+        </message>
+        <message>
+            <source>A new database %1 cannot be written: %2</source>
+            <translation>無法寫入新資料庫 %1：%2</translation>
+        </message>
+        <message>
+            <source>The database %1 cannot be written: %2</source>
+            <translation>無法寫入資料庫 %1：%2</translation>
+        </message>
+        <message>
+            <source>The database %1 is of another version and cannot be moved aside to %2.</source>
+            <translation>資料庫 %1 屬於其他版本，無法移至 %2。</translation>
+        </message>
+        <message>
+            <source>The database was of another version. It was moved aside to %1 and a new database was built.</source>
+            <translation>原資料庫屬於其他版本，已移至 %1，並已新建資料庫。</translation>
+        </message>
     </context>
     <context>
         <name>EventInfo</name>
@@ -463,6 +491,17 @@
         <message>
             <source>Error when load team info.</source>
             <translation>載入球隊資訊時發生錯誤。</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceLock</name>
+        <message>
+            <source>QUORRAL is already running for this user. Use the open window, or close it first.</source>
+            <translation>QUORRAL 已在執行。請使用已開啟的視窗，或先將其關閉。</translation>
+        </message>
+        <message>
+            <source>The user folder %1 cannot be written.</source>
+            <translation>無法寫入使用者資料夾 %1。</translation>
         </message>
     </context>
     <context>

@@ -1,5 +1,6 @@
 #include "app/application.h"
-#include "app/terminationwatcher.h"
+#include "app/instancelock.h"
+#include "app/shutdownonsignal.h"
 #include "clock/timertypes.h"
 #include "core/db.h"
 #include "core/msgbox.h"
@@ -8,6 +9,8 @@
 #include "live/matchcontroller.h"
 #include "setup/openmatchdialog.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
@@ -16,33 +19,42 @@ int main(int argc, char* argv[]) {
     RegisterTimerMetaTypes();
     EventInfo::RegisterMetaType();
 
+    // Before the first window: a kill by the session or Ctrl+C at any moment
+    // stores what is open and ends the program.
+    InstanceLock lock;
+    ShutdownOnSignal shutdown(&lock);
+
     if (!Settings::Init()) {
         return 1;
     }
-    if (!Db::Initialize()) {
-        MsgBox::ShowCritical(nullptr, QStringLiteral("Error when initialize database."));
+    if (lock.Acquire() != InstanceLock::Acquired) {
+        qWarning().noquote() << "QUORRAL:" << lock.ErrorText();
+        MsgBox::ShowCritical(nullptr, lock.ErrorText());
         return 1;
+    }
+    if (!Db::Initialize()) {
+        const QString text =
+            QStringLiteral("Error when initialize database.") + QLatin1Char('\n') + Db::LastError();
+        qWarning().noquote() << "QUORRAL:" << text;
+        MsgBox::ShowCritical(nullptr, text);
+        return 1;
+    }
+    if (!Db::LastBackupPath().isEmpty()) {
+        MsgBox::ShowInformation(nullptr, Db::BackupNotice());
     }
 
     MatchController::SetStartDialogFactory(
         [](MatchController* pController) -> QDialog* { return new OpenMatchDialog(pController); });
     MatchController* controller = new MatchController();
+    shutdown.SetController(controller);
     if (!controller->Start()) {
+        shutdown.SetController(nullptr);
         delete controller;
         return 1;
     }
 
-    // A kill by the session or Ctrl+C stores the match as a confirmed close
-    // does; nobody is there to answer the question.
-    TerminationWatcher watcher;
-    QObject::connect(&watcher, &TerminationWatcher::OnTerminationRequested, controller,
-                     [controller] {
-                         if (controller->GetMainWindow()) {
-                             controller->GetMainWindow()->CloseWithoutQuestion();
-                         }
-                     });
-
     const int result = QApplication::exec();
+    shutdown.SetController(nullptr);
     delete controller;
     if (!Db::Finalize()) {
         MsgBox::ShowCritical(nullptr, QStringLiteral("Error when finalize database."));

@@ -102,5 +102,9 @@ bool ClockFrameDecoder::DecodeFrame(char pType, const char* pBody, int pLength,
                  << "dropped";
         return false;
     }
+    if (kind == ClockMessage::Time && !IsValidClockTime(pOut.time)) {
+        qDebug() << "Clock feed: frame with time" << pOut.time << "dropped";
+        return false;
+    }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "clock/cpttimercontroller.h"
 #include "clock/cpttimerudpserver.h"
 
+#include <QDebug>
 #include <QStringList>
 #include <QTimerEvent>
 
@@ -85,10 +86,23 @@ void CptTimerManager::SetMode(int pMode) {
     } else if (pMode == TimerModeExternal) {
         m_UdpServer = new CptTimerUdpServer(m_UdpPort);
         connect(m_UdpServer, &CptTimerUdpServer::OnStatusChanged, this,
-                &CptTimerManager::OnStatusChanged);
+                &CptTimerManager::DoExternalStatus);
         connect(m_UdpServer, &CptTimerUdpServer::OnTimeChanged, this,
-                &CptTimerManager::OnTimeChanged);
+                &CptTimerManager::DoExternalTime);
     }
+}
+
+void CptTimerManager::DoExternalStatus(CptTimerStatus pStatus) {
+    emit OnStatusChanged(pStatus);
+}
+
+void CptTimerManager::DoExternalTime(CptTimerStatus pStatus, long pTime,
+                                     CptTimerCountDirection pCountDirection) {
+    if (!IsValidClockTime(pTime)) {
+        qDebug() << "Game clock: outside time" << pTime << "dropped";
+        return;
+    }
+    emit OnTimeChanged(pStatus, pTime, pCountDirection);
 }
 
 void CptTimerManager::ExecuteCommands(CptTimerController* pBatch) {

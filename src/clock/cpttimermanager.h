@@ -50,6 +50,10 @@ signals:
 public slots:
     // One step of the internal clock; the 10 ms timer calls it.
     void DoTick();
+    // A value of an outside clock (the UDP feed, a console), published as
+    // this clock's own. A time out of the clock's range is dropped.
+    void DoExternalStatus(CptTimerStatus pStatus);
+    void DoExternalTime(CptTimerStatus pStatus, long pTime, CptTimerCountDirection pCountDirection);
 
 protected:
     void timerEvent(QTimerEvent* pEvent) override;

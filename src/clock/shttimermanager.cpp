@@ -3,6 +3,7 @@
 #include "clock/shttimer.h"
 #include "clock/shttimerudpserver.h"
 
+#include <QDebug>
 #include <QTimerEvent>
 
 ShtTimerManager::ShtTimerManager(quint16 pUdpPort, QObject* pParent)
@@ -42,10 +43,23 @@ void ShtTimerManager::SetMode(int pMode) {
     } else if (pMode == TimerModeExternal) {
         m_UdpServer = new ShtTimerUdpServer(m_UdpPort);
         connect(m_UdpServer, &ShtTimerUdpServer::OnStatusChanged, this,
-                &ShtTimerManager::OnStatusChanged);
+                &ShtTimerManager::DoExternalStatus);
         connect(m_UdpServer, &ShtTimerUdpServer::OnTimeChanged, this,
-                &ShtTimerManager::OnTimeChanged);
+                &ShtTimerManager::DoExternalTime);
     }
+}
+
+void ShtTimerManager::DoExternalStatus(const QString& pTimerName, ShtTimerStatus pStatus) {
+    emit OnStatusChanged(pTimerName, pStatus);
+}
+
+void ShtTimerManager::DoExternalTime(const QString& pTimerName, ShtTimerStatus pStatus, long pTime,
+                                     ShtTimerCountDirection pCountDirection) {
+    if (!IsValidClockTime(pTime)) {
+        qDebug() << "Shot clock: outside time" << pTime << "dropped";
+        return;
+    }
+    emit OnTimeChanged(pTimerName, pStatus, pTime, pCountDirection);
 }
 
 void ShtTimerManager::DoTick() {

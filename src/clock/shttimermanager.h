@@ -36,6 +36,11 @@ signals:
 public slots:
     // One step of every shot clock; the 10 ms timer calls it.
     void DoTick();
+    // A value of an outside shot clock (the UDP feed, a console), published
+    // as this manager's own. A time out of the clock's range is dropped.
+    void DoExternalStatus(const QString& pTimerName, ShtTimerStatus pStatus);
+    void DoExternalTime(const QString& pTimerName, ShtTimerStatus pStatus, long pTime,
+                        ShtTimerCountDirection pCountDirection);
 
 protected:
     void timerEvent(QTimerEvent* pEvent) override;

@@ -45,6 +45,14 @@ inline bool IsValidCountDirection(int pDirection) {
     return pDirection == 1 || pDirection == 2;
 }
 
+// The longest time a clock shows: 99:59.9, in tenths of a second. A time
+// from outside beyond it (or below 0) is a bad value, never a clock reading.
+constexpr long kMaxClockTenths = 99 * 600 + 59 * 10 + 9;
+
+inline bool IsValidClockTime(qint64 pTenths) {
+    return pTenths >= 0 && pTenths <= kMaxClockTenths;
+}
+
 // Registers the enumerations as meta-types under their own names, so that
 // they travel through queued connections (the serial console reader runs on
 // its own thread). Safe to call more than once.

@@ -11,6 +11,7 @@
 #include "core/userpath.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -52,7 +53,35 @@ QString Db::BackupPath(const QString& dbPath, const QDateTime& when) {
            QStringLiteral(".bak");
 }
 
+namespace {
+QString g_LastError;
+QString g_LastBackupPath;
+
+bool IsBusy(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    enum { SqliteBusy = 5, SqliteLocked = 6 };
+    return ok && (code == SqliteBusy || code == SqliteLocked);
+}
+} // namespace
+
+QString Db::LastError() {
+    return g_LastError;
+}
+
+QString Db::LastBackupPath() {
+    return g_LastBackupPath;
+}
+
+QString Db::BackupNotice() {
+    return tr("The database was of another version. It was moved aside to %1 and a new database "
+              "was built.")
+        .arg(QDir::toNativeSeparators(g_LastBackupPath));
+}
+
 bool Db::Initialize() {
+    g_LastError.clear();
+    g_LastBackupPath.clear();
     UserPath userPath;
     const QString path = userPath.GetUserDir().filePath(FileName());
     const bool existed = QFile::exists(path);
@@ -64,14 +93,25 @@ bool Db::Initialize() {
     db.setDatabaseName(path);
     if (!db.open()) {
         qDebug() << "Db: cannot open" << path << db.lastError().text();
+        g_LastError = tr("The database %1 cannot be opened: %2")
+                          .arg(QDir::toNativeSeparators(path), db.lastError().text());
         return false;
     }
 
     if (existed) {
-        switch (CheckSchema()) {
+        QSqlError error;
+        switch (CheckSchema(&error)) {
         case VersionCurrent:
+            if (!CanWrite(g_LastError)) {
+                db.close();
+                return false;
+            }
             return true;
         case VersionFailed:
+            g_LastError = IsBusy(error) ? tr("The database %1 is locked by another program.")
+                                              .arg(QDir::toNativeSeparators(path))
+                                        : tr("The database %1 cannot be read: %2")
+                                              .arg(QDir::toNativeSeparators(path), error.text());
             db.close();
             return false;
         case VersionOther:
@@ -84,9 +124,13 @@ bool Db::Initialize() {
         return false;
     }
     if (!db.open()) {
+        g_LastError = tr("The database %1 cannot be opened: %2")
+                          .arg(QDir::toNativeSeparators(path), db.lastError().text());
         return false;
     }
     if (!BuildNew()) {
+        g_LastError = tr("A new database %1 cannot be written: %2")
+                          .arg(QDir::toNativeSeparators(path), db.lastError().text());
         // Leave no half-built file behind: the next start builds again.
         db.close();
         QFile::remove(path);
@@ -95,16 +139,46 @@ bool Db::Initialize() {
     return true;
 }
 
+bool Db::CanWrite(QString& pError) {
+    QSqlDatabase db = DefaultDb();
+    QSqlQuery query;
+    bool written = db.transaction();
+    if (written) {
+        written = query.exec(QStringLiteral("UPDATE system SET value=value WHERE name='version'"));
+        const QSqlError error = query.lastError();
+        query.finish();
+        db.rollback();
+        if (!written) {
+            pError = IsBusy(error)
+                         ? tr("The database %1 is locked by another program.")
+                               .arg(QDir::toNativeSeparators(db.databaseName()))
+                         : tr("The database %1 cannot be written: %2")
+                               .arg(QDir::toNativeSeparators(db.databaseName()), error.text());
+        }
+        return written;
+    }
+    pError = tr("The database %1 cannot be written: %2")
+                 .arg(QDir::toNativeSeparators(db.databaseName()), db.lastError().text());
+    return false;
+}
+
 bool Db::MoveAside(const QString& dbPath) {
     const QString backup = BackupPath(dbPath, Clock()());
+    const QString cannotMove = tr("The database %1 is of another version and cannot be moved "
+                                  "aside to %2.");
     if (!QFile::rename(dbPath, backup)) {
         qDebug() << "Db: cannot move" << dbPath << "aside to" << backup;
+        g_LastError =
+            cannotMove.arg(QDir::toNativeSeparators(dbPath), QDir::toNativeSeparators(backup));
         return false;
     }
+    g_LastBackupPath = backup;
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         const QString companion = dbPath + QLatin1String(suffix);
         if (QFile::exists(companion) && !QFile::rename(companion, backup + QLatin1String(suffix))) {
             qDebug() << "Db: cannot move" << companion << "aside";
+            g_LastError = cannotMove.arg(QDir::toNativeSeparators(companion),
+                                         QDir::toNativeSeparators(backup + QLatin1String(suffix)));
             return false;
         }
     }
@@ -127,10 +201,13 @@ bool Db::Finalize() {
     return true;
 }
 
-Db::VersionCheck Db::CheckSchema() {
+Db::VersionCheck Db::CheckSchema(QSqlError* pError) {
     QSqlQuery query;
     if (!query.prepare(QStringLiteral("SELECT value FROM system WHERE name='version'")) ||
         !query.exec()) {
+        if (pError) {
+            *pError = query.lastError();
+        }
         return IsSchemaError(query.lastError()) ? VersionOther : VersionFailed;
     }
     if (!query.next()) {
@@ -215,17 +292,33 @@ bool Db::CreateSampleData() {
     return true;
 }
 
-bool Db::Transaction() {
-    return DefaultDb().transaction();
-}
-
 namespace {
 int g_CommitCount = 0;
+qint64 g_ChangesAtBegin = -1;
+
+// Rows changed on this connection since it opened: tells a commit that
+// wrote something from an empty one.
+qint64 TotalChanges() {
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT total_changes()")) || !query.next()) {
+        return -1;
+    }
+    return query.value(0).toLongLong();
+}
+} // namespace
+
+bool Db::Transaction() {
+    if (!DefaultDb().transaction()) {
+        return false;
+    }
+    g_ChangesAtBegin = TotalChanges();
+    return true;
 }
 
 bool Db::Commit() {
+    const qint64 changes = TotalChanges();
     const bool committed = DefaultDb().commit();
-    if (committed) {
+    if (committed && (changes < 0 || changes != g_ChangesAtBegin)) {
         ++g_CommitCount;
     }
     return committed;

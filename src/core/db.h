@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class QSqlError;
+
 // The database file in the user folder, on the default connection.
 class Db : public QObject {
     Q_OBJECT
@@ -18,8 +20,15 @@ public:
 
     static bool Initialize();
     static bool Finalize();
+    // Why the last Initialize failed, for the operator; empty after success.
+    static QString LastError();
+    // Where the last Initialize moved a database of another version;
+    // empty when it moved nothing.
+    static QString LastBackupPath();
+    // Tells the operator where the old matches went.
+    static QString BackupNotice();
     static bool CheckVersion();
-    static VersionCheck CheckSchema();
+    static VersionCheck CheckSchema(QSqlError* pError = nullptr);
     static bool CreateTables();
     static bool CreateSampleData();
 
@@ -46,6 +55,9 @@ public:
 private:
     static bool MoveAside(const QString& dbPath);
     static bool BuildNew();
+    // A write that is rolled back at once: tells a database that can be read
+    // but not written (read-only file or folder, no space for the journal).
+    static bool CanWrite(QString& pError);
 };
 
 // Opens a transaction unless one is open already, so that a write and what

@@ -148,7 +148,7 @@ bool EventInfo::Insert() {
     return true;
 }
 
-bool EventInfo::Update() {
+bool EventInfo::Update(bool* pRowFound) {
     if (eventid < 0) {
         return false;
     }
@@ -162,6 +162,9 @@ bool EventInfo::Update() {
     query.bindValue(QStringLiteral(":eventid"), eventid);
     if (!query.exec()) {
         return ShowDatabaseError(query);
+    }
+    if (pRowFound) {
+        *pRowFound = query.numRowsAffected() > 0;
     }
     return true;
 }

@@ -80,7 +80,8 @@ public:
     static QString FormatPeriodTime(int tenths);
 
     bool Insert();
-    bool Update();
+    // A row that no longer exists is not an error; pRowFound tells.
+    bool Update(bool* pRowFound = nullptr);
 
     QString GetPeriodTimeText() const;
     // The points this event puts on its team's score: made shots, Cancel

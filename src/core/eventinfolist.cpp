@@ -108,7 +108,9 @@ bool EventInfoList::ModifyEvent(int index, const EventInfo& event) {
     const EventInfo previous = events.at(index);
     EventInfo stored = event;
     DbWriteScope scope;
-    if (!stored.Update()) {
+    bool rowFound = false;
+    // A row deleted meanwhile is missing, not modified.
+    if (!stored.Update(&rowFound) || !rowFound) {
         return false;
     }
     events[index] = stored;

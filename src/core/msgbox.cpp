@@ -5,11 +5,19 @@ MsgBox::Hook& CurrentHook() {
     static MsgBox::Hook hook;
     return hook;
 }
+
+bool g_Suppressed = false;
 } // namespace
 
 QMessageBox::StandardButton MsgBox::Show(Kind kind, QWidget* parent, const QString& text,
                                          QMessageBox::StandardButtons buttons,
                                          QMessageBox::StandardButton defaultButton) {
+    if (g_Suppressed) {
+        if (defaultButton != QMessageBox::NoButton) {
+            return defaultButton;
+        }
+        return (buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
+    }
     if (CurrentHook()) {
         return CurrentHook()(kind, text, buttons, defaultButton);
     }
@@ -45,4 +53,8 @@ bool MsgBox::Confirm(Kind kind, QWidget* parent, const QString& text) {
 
 void MsgBox::SetHook(Hook hook) {
     CurrentHook() = std::move(hook);
+}
+
+void MsgBox::SetSuppressed(bool pSuppressed) {
+    g_Suppressed = pSuppressed;
 }

@@ -30,6 +30,10 @@ public:
 
     static void SetHook(Hook hook);
 
+    // While set, no box is shown: each answers its default button at once
+    // (the program is ending and nobody will answer).
+    static void SetSuppressed(bool pSuppressed);
+
     static QString Title() { return QStringLiteral("QUORRAL"); }
 };
 

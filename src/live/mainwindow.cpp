@@ -189,25 +189,34 @@ MainWindow::~MainWindow() {
     // An editor of the event list may still commit while the children go;
     // this half-destroyed window must not apply it.
     disconnect(eventInfoList, nullptr, this, nullptr);
+    StoreMatch();
+}
+
+bool MainWindow::StoreMatch() {
     if (!widgetsCreated) {
         // Nothing was recorded in a window that could not be built.
-        return;
+        return true;
     }
+    bool stored = true;
     const bool transaction = Db::Transaction();
     if (!matchInfo->Update()) {
+        stored = false;
         MsgBox::ShowCritical(this, tr("Error when update match info."));
     }
     for (PlayerStatsInfoList* list : {team1List, team2List}) {
         for (int i = 0; i < list->Count(); ++i) {
             PlayerStatsInfo stats = list->At(i);
             if (!stats.Update()) {
+                stored = false;
                 MsgBox::ShowCritical(this, tr("Error when update player stats info."));
             }
         }
     }
     if (transaction && !Db::Commit()) {
+        stored = false;
         Db::Rollback();
     }
+    return stored;
 }
 
 bool MainWindow::CreateWidgets() {

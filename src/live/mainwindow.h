@@ -50,6 +50,9 @@ public:
     void ShowQuickGuide();
     // Closes without asking: nobody is there to answer (SIGTERM, SIGINT).
     void CloseWithoutQuestion();
+    // Writes the match row and every player-statistics row, as closing does;
+    // false when a write failed (a box has said which).
+    bool StoreMatch();
 
     void ApplyEvent(const EventInfo& pEvent, int pDirection);
     void SetPeriod(int pPeriod);

@@ -69,6 +69,7 @@ bool MatchController::Start() {
     if (!startDialog) {
         return false;
     }
+    qDebug() << "MatchController: start dialog shown";
     const int result = startDialog->exec();
     delete startDialog;
     startDialog = nullptr;

@@ -96,8 +96,20 @@ private slots:
         QTest::newRow("longer body keeps fixed offsets")
             << game << Datagrams({Hex("FD 05 09 00 06 2C 01 00 00 01 AA BB DF")})
             << QStringList({"(6,300,1)"}) << 0;
-        QTest::newRow("time -1") << game << Datagrams({Hex("FD 05 07 00 05 FF FF FF FF 02 DF")})
-                                 << QStringList({"(5,-1,2)"}) << 0;
+        // A clock shows 0 to 99:59.9; anything else is a bad frame.
+        QTest::newRow("time 0") << game << Datagrams({Hex("FD 05 07 00 05 00 00 00 00 02 DF")})
+                                << QStringList({"(5,0,2)"}) << 0;
+        QTest::newRow("time 99:59.9")
+            << game << Datagrams({Hex("FD 05 07 00 05 5F EA 00 00 02 DF")})
+            << QStringList({"(5,59999,2)"}) << 0;
+        QTest::newRow("time 100:00.0 dropped")
+            << game << Datagrams({Hex("FD 05 07 00 05 60 EA 00 00 02 DF") + Hex(kGameStatus)})
+            << QStringList({"S5"}) << 0;
+        QTest::newRow("time -1 dropped")
+            << game << Datagrams({Hex("FD 05 07 00 05 FF FF FF FF 02 DF") + Hex(kGameStatus)})
+            << QStringList({"S5"}) << 0;
+        QTest::newRow("time 2147483647 dropped")
+            << game << Datagrams({Hex("FD 05 07 00 05 FF FF FF 7F 02 DF")}) << QStringList() << 0;
         QTest::newRow("status 8 dropped")
             << game << Datagrams({Hex("FD 01 02 00 08 DF") + Hex(kGameStatus)})
             << QStringList({"S5"}) << 0;
@@ -111,8 +123,14 @@ private slots:
             << shot << Datagrams({Hex("FD 02 12") + ShotName() + Hex("04 F0 00 00 00 02 DF")})
             << QStringList({"CPT:24STimer (4,240,2)"}) << 0;
         QTest::newRow("shot name ends at zero")
+            << shot << Datagrams({Hex("FD 02 0A 41 42 00 43 07 18 00 00 00 01 DF")})
+            << QStringList({"AB (7,24,1)"}) << 0;
+        QTest::newRow("shot time -1 dropped")
             << shot << Datagrams({Hex("FD 02 0A 41 42 00 43 07 FF FF FF FF 01 DF")})
-            << QStringList({"AB (7,-1,1)"}) << 0;
+            << QStringList() << 0;
+        QTest::newRow("shot time 100:00.0 dropped")
+            << shot << Datagrams({Hex("FD 02 12") + ShotName() + Hex("04 60 EA 00 00 02 DF")})
+            << QStringList() << 0;
         QTest::newRow("shot name empty")
             << shot << Datagrams({Hex("FD 01 01 02 DF")}) << QStringList({"S2"}) << 0;
         QTest::newRow("short shot time")

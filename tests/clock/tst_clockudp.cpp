@@ -121,6 +121,41 @@ private slots:
         QCOMPARE(recorder.Take(), QStringList());
     }
 
+    // What a console or the feed hands to a manager is published only when
+    // a clock could show it.
+    void outsideTimesBounded_data() {
+        QTest::addColumn<bool>("shot");
+        QTest::addColumn<qint64>("time");
+        QTest::addColumn<bool>("published");
+        for (bool shot : {false, true}) {
+            const char* name = shot ? "shot" : "game";
+            QTest::addRow("%s 0", name) << shot << qint64(0) << true;
+            QTest::addRow("%s 99:59.9", name) << shot << qint64(59999) << true;
+            QTest::addRow("%s 100:00.0", name) << shot << qint64(60000) << false;
+            QTest::addRow("%s -1", name) << shot << qint64(-1) << false;
+            QTest::addRow("%s 2147483647", name) << shot << qint64(2147483647) << false;
+        }
+    }
+    void outsideTimesBounded() {
+        QFETCH(bool, shot);
+        QFETCH(qint64, time);
+        QFETCH(bool, published);
+        CptTimerManager game(FreePort());
+        ShtTimerManager shotClocks(FreePort());
+        game.SetMode(TimerModeExternal);
+        shotClocks.SetMode(TimerModeExternal);
+        ClockRecorder gameRecorder(&game);
+        ClockRecorder shotRecorder(&shotClocks);
+        if (shot) {
+            shotClocks.DoExternalTime(QStringLiteral("CPT:24STimer"), ShtTimerRunning, long(time),
+                                      ShtTimerCountDown);
+            QCOMPARE(shotRecorder.Count(), published ? 1 : 0);
+        } else {
+            game.DoExternalTime(CptTimerRunning, long(time), CptTimerCountDown);
+            QCOMPARE(gameRecorder.Count(), published ? 1 : 0);
+        }
+    }
+
     void shotClockOverLoopback() {
         const quint16 port = FreePort();
         ShtTimerManager manager(port);

@@ -272,6 +272,9 @@ private slots:
 
         const QString backup = DbPath() + QStringLiteral(".20261218-201530123.bak");
         QCOMPARE(Backups(), QStringList{QFileInfo(backup).fileName()});
+        // Start-up tells the operator where the old matches went.
+        QCOMPARE(Db::LastBackupPath(), backup);
+        QVERIFY(Db::BackupNotice().contains(backup));
         QCOMPARE(ReadFile(backup), original);
         // SQLite may have consumed the old journal while reading the file; what
         // must never happen is that it stays beside the new database.
@@ -293,6 +296,25 @@ private slots:
 
         QVERIFY(!Db::Initialize());
         QCOMPARE(ReadFile(DbPath()), original);
+        QVERIFY2(Db::LastError().contains(QStringLiteral("cannot be moved aside")),
+                 qPrintable(Db::LastError()));
+        QVERIFY(Db::LastBackupPath().isEmpty());
+    }
+
+    // A database that reads but cannot be written fails at start, not at
+    // the first click. A folder where the journal goes stops every write,
+    // even for root.
+    void unwritableDatabaseFails() {
+        QVERIFY(Db::Initialize());
+        QVERIFY(Db::Finalize());
+        QVERIFY(QDir().mkpath(DbPath() + QStringLiteral("-journal/x")));
+        QVERIFY(!Db::Initialize());
+        QVERIFY2(Db::LastError().contains(QStringLiteral("cannot be")),
+                 qPrintable(Db::LastError()));
+        QVERIFY(Backups().isEmpty());
+        QVERIFY(QDir(DbPath() + QStringLiteral("-journal")).removeRecursively());
+        QVERIFY(Db::Initialize());
+        QVERIFY(Db::LastError().isEmpty());
     }
 
     void lockedDatabaseIsNotRebuilt() {
@@ -310,6 +332,8 @@ private slots:
 
             QVERIFY(!Db::Initialize());
             QVERIFY(Backups().isEmpty());
+            QVERIFY2(Db::LastError().contains(QStringLiteral("locked by another program")),
+                     qPrintable(Db::LastError()));
 
             QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
             lock.finish();
@@ -348,6 +372,27 @@ private slots:
         QVERIFY(Db::Rollback());
         QCOMPARE(TestEnv::RowCount(QStringLiteral("season")), seasons + 2);
         QVERIFY(!Db::Commit()); // none open
+    }
+
+    // Only a commit that wrote something counts: an action that changed
+    // nothing costs no commit.
+    void commitCountCountsWrites() {
+        QVERIFY(Db::Initialize());
+        const int before = Db::CommitCount();
+        QVERIFY(Db::Transaction());
+        QVERIFY(Db::Commit());
+        QCOMPARE(Db::CommitCount(), before);
+
+        QVERIFY(Db::Transaction());
+        SeasonInfo season;
+        season.SetSeasonName(QStringLiteral("counted"));
+        season.SetRuleId(1);
+        QVERIFY(season.Insert());
+        QVERIFY(Db::Commit());
+        QCOMPARE(Db::CommitCount(), before + 1);
+
+        QVERIFY(!Db::Commit()); // none open
+        QCOMPARE(Db::CommitCount(), before + 1);
     }
 
     void databaseErrorBox() {

@@ -86,6 +86,22 @@ private slots:
 
     void cleanupTestCase() { TestEnv::CloseDatabase(); }
 
+    // A row deleted behind the log's back is not "modified": the log keeps
+    // its entry and says nothing.
+    void modifyOfVanishedRowFails() {
+        EventInfoList log;
+        const EventInfo steal = AppendSteal(log, 7, 100);
+        QSqlQuery drop;
+        QVERIFY(drop.exec(QStringLiteral("DELETE FROM event")));
+        QSignalSpy modified(&log, &EventInfoList::OnEventModified);
+        EventInfo changed = log.At(0);
+        changed.SetPeriodTime(200);
+        QVERIFY(!log.ModifyEvent(0, changed));
+        QCOMPARE(modified.count(), 0);
+        QCOMPARE(log.At(0).GetPeriodTime(), steal.GetPeriodTime());
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("event")), 0);
+    }
+
     // A change and what its receivers write in answer form one transaction,
     // and it is committed once the signal returns; inside an open one, the
     // caller's transaction is used.

@@ -1,5 +1,6 @@
 #include "livefixture.h"
 
+#include "app/shutdownonsignal.h"
 #include "app/terminationwatcher.h"
 
 #include <QProcess>
@@ -85,6 +86,38 @@ private slots:
     }
 };
 
+// Child only: records a made shot, then asks the real close question and
+// waits in it, as an operator who walked away would.
+class TestCloseQuestionChild : public QObject {
+    Q_OBJECT
+private slots:
+    void askAndWait() {
+        const QString path = qEnvironmentVariable("QUORRAL_CHILD_DB");
+        if (path.isEmpty()) {
+            QSKIP("runs only as the child of TestMainWindowKill");
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        ShutdownOnSignal shutdown;
+        auto controller = Open(qEnvironmentVariableIntValue("QUORRAL_CHILD_MATCH"));
+        MainWindow* w = controller->GetMainWindow();
+        QVERIFY(w);
+        shutdown.SetController(controller.get());
+        SetClock(w, 5400);
+        emit w->GetCourt(1)->OnShotPlaceSelected(QPoint(300, 700), false, true);
+        // The real box from here on: nobody answers it.
+        MsgBox::SetHook(nullptr);
+        QTimer::singleShot(50, [] {
+            std::printf("ASKING\n");
+            std::fflush(stdout);
+        });
+        w->close();
+        std::printf("ANSWERED\n");
+        std::fflush(stdout);
+    }
+};
+
 class TestMainWindowKill : public QObject {
     Q_OBJECT
 
@@ -146,8 +179,40 @@ private slots:
         QVERIFY2(before.startsWith(QStringLiteral("2 1 0 1 1 1 1 ")), qPrintable(before));
         QCOMPARE(controller->GetEventInfoList()->Count(), 10 + 1 + 1 + 2 + 2 + 1);
     }
+
+    // SIGTERM while the close question waits for an answer stores the match
+    // and ends the program; nobody has to answer first.
+    void sigtermWhileCloseQuestionOpen() {
+        const Match m = CreateMatch(QStringLiteral("FIBA"), 5, 5);
+        TestEnv::CloseDatabase();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QUORRAL_CHILD_DB", TestEnv::UserDir() + QStringLiteral("/quorral.db"));
+        env.insert("QUORRAL_CHILD_MATCH", QString::number(m.matchId));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("TestCloseQuestionChild")});
+        QVERIFY(child.waitForStarted(10000));
+        QByteArray out;
+        while (!out.contains("ASKING") && child.waitForReadyRead(20000)) {
+            out += child.readAllStandardOutput();
+        }
+        QVERIFY2(out.contains("ASKING"), child.readAllStandardError().constData());
+        ::kill(pid_t(child.processId()), SIGTERM);
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(!child.readAllStandardOutput().contains("ANSWERED"));
+
+        QVERIFY(Db::Initialize());
+        MatchInfo stored;
+        QVERIFY(MatchInfo::Load(m.matchId, &stored));
+        QCOMPARE(stored.GetTeam1Score(), 2);
+    }
 };
 
 QUORRAL_TEST_CLASS(TestMainWindowKillChild)
 QUORRAL_TEST_CLASS(TestMainWindowKill)
+QUORRAL_TEST_CLASS(TestCloseQuestionChild)
 #include "tst_mainwindowkill.moc"
