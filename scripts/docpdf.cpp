@@ -2,7 +2,9 @@
 // the protocol description) into a PDF file. Every page carries the
 // document's title at the top and its number at the bottom.
 //
-//   docpdf <input.html> <output.pdf>
+//   docpdf <input.html> <output.pdf> [picture folder]
+//
+// Pictures (<img src="NAME.png">) are read from the picture folder.
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -11,13 +13,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QUrl>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fputs("usage: docpdf <input.html> <output.pdf>\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: docpdf <input.html> <output.pdf> [picture folder]\n", stderr);
         return 2;
     }
     QFile in(QString::fromLocal8Bit(argv[1]));
@@ -48,6 +51,9 @@ int main(int argc, char** argv) {
             "h1 { font-size: 20pt; color: #1a3d6d; } h2 { font-size: 15pt; color: #1a3d6d; }"
             " h3 { font-size: 12pt; } td, th { padding: 3px; } th { background: #dde6f0; }"
             " code { font-family: 'DejaVu Sans Mono'; }"));
+        if (argc == 4) {
+            doc.setBaseUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[3]) + QLatin1Char('/')));
+        }
         doc.setHtml(html);
         const QString title = doc.metaInformation(QTextDocument::DocumentTitle);
         writer.setTitle(title);
