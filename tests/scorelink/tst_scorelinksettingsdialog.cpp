@@ -158,6 +158,17 @@ private slots:
         QCOMPARE(dialog.combo_raskversion->currentIndex() < 0, shownVersion.isEmpty());
     }
 
+    // An unplugged adapter or a pseudo-terminal must survive an OK.
+    void okKeepsPortMissingFromTodaysList() {
+        Store(QStringLiteral("Rask"), QStringLiteral("127.0.0.1"), QStringLiteral("/dev/pts/7"),
+              QStringLiteral("2012"));
+        ScoreLinkSettingsDialog dialog(nullptr);
+        dialog.show();
+        Click(dialog.btn_ok);
+        QCOMPARE(Stored(QStringLiteral("raskcom")), QStringLiteral("/dev/pts/7"));
+        QCOMPARE(Stored(QStringLiteral("raskversion")), QStringLiteral("2012"));
+    }
+
     void switchingModesShowsOneBox() {
         ScoreLinkSettingsDialog dialog(nullptr);
         dialog.show();
