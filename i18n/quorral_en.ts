@@ -505,6 +505,45 @@
     </message>
 </context>
 <context>
+    <name>LiveDataSettingsDialog</name>
+    <message>
+        <source>Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glyphor(LUMET)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Statistics:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Quorral - %1</source>
@@ -724,6 +763,10 @@
     </message>
     <message>
         <source>Can not found player stats info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorral_manual_eng.pdf</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1184,6 +1227,49 @@ Double click on the item to modify</source>
     <message>
         <source>* Rule will be created according to the FIBA rule.
   You can modify it then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScoreLinkSettings</name>
+    <message>
+        <source>Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comm Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A match is open: the new settings take effect when the next match is opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -505,6 +505,45 @@
         </message>
     </context>
     <context>
+        <name>LiveDataSettingsDialog</name>
+        <message>
+            <source>Settings...</source>
+            <translation>设置...</translation>
+        </message>
+        <message>
+            <source>Glyphor(LUMET)</source>
+            <translation>Glyphor(LUMET)</translation>
+        </message>
+        <message>
+            <source>IP Address :</source>
+            <translation>IP 地址：</translation>
+        </message>
+        <message>
+            <source>Data Broadcast</source>
+            <translation>数据广播</translation>
+        </message>
+        <message>
+            <source>View Protocol</source>
+            <translation>查看协议</translation>
+        </message>
+        <message>
+            <source>Online Statistics:</source>
+            <translation>在线统计：</translation>
+        </message>
+        <message>
+            <source>URL:</source>
+            <translation>网址：</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Quorral - %1</source>
@@ -725,6 +764,10 @@
         <message>
             <source>Can not found player stats info.</source>
             <translation>找不到球员统计信息。</translation>
+        </message>
+        <message>
+            <source>quorral_manual_eng.pdf</source>
+            <translation>quorral_manual_chs.pdf</translation>
         </message>
     </context>
     <context>
@@ -1192,6 +1235,49 @@ Double click on the item to modify</source>
   You can modify it then.</source>
             <translation>* 新规则将按照FIBA规则创建。
   创建后可以再修改。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScoreLinkSettings</name>
+        <message>
+            <source>Settings...</source>
+            <translation>设置...</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>无</translation>
+        </message>
+        <message>
+            <source>Vantor</source>
+            <translation>Vantor</translation>
+        </message>
+        <message>
+            <source>Rask</source>
+            <translation>Rask</translation>
+        </message>
+        <message>
+            <source>IP Address :</source>
+            <translation>IP 地址：</translation>
+        </message>
+        <message>
+            <source>Model:</source>
+            <translation>型号：</translation>
+        </message>
+        <message>
+            <source>Comm Port:</source>
+            <translation>串口：</translation>
+        </message>
+        <message>
+            <source>A match is open: the new settings take effect when the next match is opened.</source>
+            <translation>比赛正在进行：新的设置将在下一次打开比赛时生效。</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>

@@ -505,6 +505,45 @@
         </message>
     </context>
     <context>
+        <name>LiveDataSettingsDialog</name>
+        <message>
+            <source>Settings...</source>
+            <translation>設定...</translation>
+        </message>
+        <message>
+            <source>Glyphor(LUMET)</source>
+            <translation>Glyphor(LUMET)</translation>
+        </message>
+        <message>
+            <source>IP Address :</source>
+            <translation>IP 位址：</translation>
+        </message>
+        <message>
+            <source>Data Broadcast</source>
+            <translation>資料廣播</translation>
+        </message>
+        <message>
+            <source>View Protocol</source>
+            <translation>檢視協定</translation>
+        </message>
+        <message>
+            <source>Online Statistics:</source>
+            <translation>線上統計：</translation>
+        </message>
+        <message>
+            <source>URL:</source>
+            <translation>網址：</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Quorral - %1</source>
@@ -725,6 +764,10 @@
         <message>
             <source>Can not found player stats info.</source>
             <translation>找不到球員統計資訊。</translation>
+        </message>
+        <message>
+            <source>quorral_manual_eng.pdf</source>
+            <translation>quorral_manual_cht.pdf</translation>
         </message>
     </context>
     <context>
@@ -1192,6 +1235,49 @@ Double click on the item to modify</source>
   You can modify it then.</source>
             <translation>* 新規則將依照FIBA規則建立。
   建立後可以再修改。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScoreLinkSettings</name>
+        <message>
+            <source>Settings...</source>
+            <translation>設定...</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>無</translation>
+        </message>
+        <message>
+            <source>Vantor</source>
+            <translation>Vantor</translation>
+        </message>
+        <message>
+            <source>Rask</source>
+            <translation>Rask</translation>
+        </message>
+        <message>
+            <source>IP Address :</source>
+            <translation>IP 位址：</translation>
+        </message>
+        <message>
+            <source>Model:</source>
+            <translation>型號：</translation>
+        </message>
+        <message>
+            <source>Comm Port:</source>
+            <translation>串列埠：</translation>
+        </message>
+        <message>
+            <source>A match is open: the new settings take effect when the next match is opened.</source>
+            <translation>比賽正在進行：新的設定將在下一次開啟比賽時生效。</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>

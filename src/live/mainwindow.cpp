@@ -11,6 +11,7 @@
 #include "core/playerstatsinfolist.h"
 #include "core/ruleinfo.h"
 #include "core/teaminfo.h"
+#include "core/userpath.h"
 #include "live/actionbuttonwidget.h"
 #include "live/eventwidget.h"
 #include "live/freethrowwidget.h"
@@ -24,14 +25,19 @@
 #include "live/teambuttonwidget.h"
 #include "live/teamscoreeditwidget.h"
 #include "live/timerwidget.h"
+#include "livedata/livedata.h"
+#include "livedata/livedatasettingsdialog.h"
+#include "scorelink/scorelinksettingsdialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -171,6 +177,8 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
         return;
     }
     CreateActions();
+    liveData = new LiveData(seasonName, cptTimerManager, shtTimerManager, matchInfo, team1List,
+                            team2List, eventInfoList);
     setMinimumSize(750, 450);
     const QString prompt = tr("Left click: Miss, Right click: Shot");
     court1->SetPrompt(prompt, Qt::white);
@@ -189,6 +197,8 @@ MainWindow::~MainWindow() {
     // An editor of the event list may still commit while the children go;
     // this half-destroyed window must not apply it.
     disconnect(eventInfoList, nullptr, this, nullptr);
+    delete liveData;
+    liveData = nullptr;
     StoreMatch();
 }
 
@@ -389,11 +399,12 @@ void MainWindow::CreateActions() {
               QKeySequence(Qt::Key_Escape), SLOT(DoRemoveLastEvent()));
 
     QMenu* link = menuBar()->addMenu(tr("Score Link"));
-    AddAction(link, tr("Settings..."), QString(), QKeySequence(), nullptr);
+    AddAction(link, tr("Settings..."), QString(), QKeySequence(),
+              SLOT(DoOpenScoreLinkSettingsDialog()));
     QMenu* live = menuBar()->addMenu(tr("Live Data"));
-    AddAction(live, tr("Settings..."), QString(), QKeySequence(), nullptr);
+    AddAction(live, tr("Settings..."), QString(), QKeySequence(), SLOT(DoOpenSettingsDialog()));
     QMenu* help = menuBar()->addMenu(tr("Help"));
-    AddAction(help, tr("Manual..."), QString(), QKeySequence(), nullptr);
+    AddAction(help, tr("Manual..."), QString(), QKeySequence(), SLOT(DoManual()));
     AddAction(help, tr("Quick Guide"), QStringLiteral(":/images/help_about.png"), QKeySequence(),
               SLOT(DoQuickGuide()));
 
@@ -1502,4 +1513,30 @@ void MainWindow::SubstituteIn(int pTeamId, int pPlayerId) {
     team1PlayersButtons->SetSelectedPlayer(pendingPlayer);
     team2PlayersButtons->SetSelectedPlayer(pendingPlayer);
     UpdateOnCourtFlags(isTeam1);
+}
+
+QString MainWindow::ManualFilePath() {
+    UserPath userPath;
+    return userPath.GetAppSubDir(QStringLiteral("manual")).filePath(tr("quorral_manual_eng.pdf"));
+}
+
+void MainWindow::DoManual() {
+    // A file URL built from the path, so that spaces, '#' or '%' in the
+    // program folder stay part of the name.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(ManualFilePath()));
+}
+
+void MainWindow::DoOpenSettingsDialog() {
+    LiveDataSettingsDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted && liveData) {
+        liveData->ResetOutputs();
+    }
+}
+
+void MainWindow::DoOpenScoreLinkSettingsDialog() {
+    // The open match keeps its link and clock modes; the dialog says so.
+    ScoreLinkSettingsDialog dialog(this, true);
+    if (dialog.exec() == QDialog::Accepted && matchController) {
+        matchController->CreateScoreLinkController();
+    }
 }

@@ -33,6 +33,7 @@ class EventWidget;
 class QuickGuideWidget;
 class QToolBar;
 class QAction;
+class LiveData;
 
 // The live match screen: places the match widgets, turns the operator's
 // clicks into events and applies every event to the match and the players.
@@ -97,6 +98,9 @@ public:
     EventWidget* GetEventWidget() const { return eventWidget; }
     QuickGuideWidget* GetQuickGuide() const { return quickGuide; }
     QToolBar* GetToolBar() const { return toolBar; }
+    LiveData* GetLiveData() const { return liveData; }
+    // The user manual of the current language, beside the program.
+    static QString ManualFilePath();
     // Number of commits made for the operator's actions so far.
 
 signals:
@@ -140,7 +144,10 @@ public slots:
     void DoTeam2FullTimeout();
     void DoTeam2PartialTimeout();
     void DoRemoveLastEvent();
+    void DoManual();
     void DoQuickGuide();
+    void DoOpenSettingsDialog();
+    void DoOpenScoreLinkSettingsDialog();
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -212,6 +219,7 @@ private:
     EventWidget* eventWidget = nullptr;
     QuickGuideWidget* quickGuide = nullptr;
     QToolBar* toolBar = nullptr;
+    LiveData* liveData = nullptr;
     MatchController* matchController = nullptr;
     CptTimerManager* cptTimerManager = nullptr;
     ShtTimerManager* shtTimerManager = nullptr;

@@ -10,6 +10,9 @@
 #include "core/seasoninfo.h"
 #include "core/settings.h"
 #include "live/mainwindow.h"
+#include "scorelink/rask/raskcommunicatecontroller.h"
+#include "scorelink/scorelinkcontroller.h"
+#include "scorelink/vantor/vantorcontroller.h"
 
 #include <QDebug>
 #include <QDialog>
@@ -79,14 +82,31 @@ bool MatchController::Start() {
 }
 
 void MatchController::CreateScoreLinkController() {
+    if (mainWindow) {
+        qDebug() << "MatchController: score-link settings apply to the next match";
+        return;
+    }
     delete scoreLink;
     scoreLink = nullptr;
     QString mode;
     Settings::GetScoreLinkMode(mode);
-    if (mode == QLatin1String("Vantor") || mode == QLatin1String("Rask")) {
-        // The links are not part of this build yet: behave as "None".
-        qDebug() << "MatchController: score link" << mode << "not available";
+    if (mode == QLatin1String("Vantor")) {
+        scoreLink = new VantorController(cptTimerManager, shtTimerManager, matchInfo,
+                                         team1PlayerStatsList, team2PlayerStatsList, eventInfoList);
+    } else if (mode == QLatin1String("Rask")) {
+        scoreLink = new RaskCommunicateController(cptTimerManager, shtTimerManager, matchInfo,
+                                                  team1PlayerStatsList, team2PlayerStatsList,
+                                                  eventInfoList);
+    } else {
+        return;
     }
+    connect(scoreLink, &ScoreLinkController::OnOpenMatch, this,
+            [this](int pMatchId, bool pIsPassive, bool pIsOpenQuickGuide) {
+                Q_UNUSED(pIsPassive);
+                DoScoreLinkMatch(pMatchId, pIsOpenQuickGuide);
+            });
+    connect(scoreLink, &ScoreLinkController::OnConnectionStateChanged, this,
+            &MatchController::OnScoreLinkConnectionStateChanged);
 }
 
 bool MatchController::LoadMatch(int pMatchId, QString& pSeasonName) {
@@ -122,9 +142,11 @@ void MatchController::DoScoreLinkMatch(int pMatchId, bool pShowQuickGuideScreen)
         return;
     }
 
-    // Without a score link the clocks run inside the program.
-    cptTimerManager->SetMode(TimerModeInternal);
-    shtTimerManager->SetMode(TimerModeInternal);
+    // Without a link that brings the clocks they run inside the program.
+    const TimerMode mode =
+        scoreLink && scoreLink->IsExternalTimer() ? TimerModeExternal : TimerModeInternal;
+    cptTimerManager->SetMode(mode);
+    shtTimerManager->SetMode(mode);
 
     QString seasonName;
     if (!LoadMatch(pMatchId, seasonName)) {
@@ -142,6 +164,12 @@ void MatchController::DoScoreLinkMatch(int pMatchId, bool pShowQuickGuideScreen)
         mainWindow = nullptr;
         loadFailed = true;
         return;
+    }
+    if (scoreLink) {
+        connect(scoreLink, &ScoreLinkController::OnConnectionStateChanged, mainWindow,
+                &MainWindow::OnScoreLinkConnectionStateChanged);
+        // The status line shows the present state at once.
+        emit scoreLink->OnConnectionStateChanged(scoreLink->IsConnected());
     }
     mainWindow->showMaximized();
     if (pShowQuickGuideScreen) {

@@ -12,6 +12,7 @@ class RuleInfo;
 class PlayerStatsInfoList;
 class EventInfoList;
 class MainWindow;
+class ScoreLinkController;
 class QDialog;
 
 // The one match of a program run: owns its clocks, records, lists and
@@ -31,6 +32,9 @@ public:
     // window built. False ends the program.
     bool Start();
 
+    // Replaces the score link by the one the settings name. While a match
+    // is open the running link stays: its clocks run in the mode chosen at
+    // opening, and a new link would leave them without a feed.
     void CreateScoreLinkController();
 
     static void SetStartDialogFactory(StartDialogFactory pFactory);
@@ -43,6 +47,7 @@ public:
     PlayerStatsInfoList* GetTeam1PlayerStatsList() const { return team1PlayerStatsList; }
     PlayerStatsInfoList* GetTeam2PlayerStatsList() const { return team2PlayerStatsList; }
     EventInfoList* GetEventInfoList() const { return eventInfoList; }
+    ScoreLinkController* GetScoreLinkController() const { return scoreLink; }
     // True after a load of DoScoreLinkMatch failed: the program must end.
     bool HasLoadFailed() const { return loadFailed; }
 
@@ -64,8 +69,7 @@ private:
     EventInfoList* eventInfoList = nullptr;
     QDialog* startDialog = nullptr;
     MainWindow* mainWindow = nullptr;
-    // The score links come with their own screens; none is created yet.
-    QObject* scoreLink = nullptr;
+    ScoreLinkController* scoreLink = nullptr;
     bool loadFailed = false;
 };
 

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/teaminfo.h"
 #include "live/matchcontroller.h"
+#include "scorelink/scorelinksettingsdialog.h"
 #include "setup/seasonconfigdialog.h"
 
 #include <QAction>
@@ -64,10 +65,8 @@ OpenMatchDialog::OpenMatchDialog(MatchController* pMatchController)
             &OpenMatchDialog::DoComboLanguageChanged);
     connect(btn_scorelinksettings, &QPushButton::clicked, this, &OpenMatchDialog::DoScoreLinkSetup);
 
-    // The reports and the score-link settings come with their own screens;
-    // until then their buttons stay off.
+    // The reports come with their own screen; until then the button stays off.
     btnReport->setEnabled(false);
-    btn_scorelinksettings->setEnabled(false);
 
     LoadSeasons(-1);
 
@@ -432,10 +431,8 @@ void OpenMatchDialog::UpdateScoreLinkMode() {
 }
 
 void OpenMatchDialog::DoScoreLinkSetup() {
-    // The score-link settings dialog is not part of this build yet; it runs
-    // here with this dialog as parent, and only when it is accepted:
-    const bool settingsAccepted = false;
-    if (!settingsAccepted) {
+    ScoreLinkSettingsDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     linkState = ShowScoreLinkMode() ? LinkStateDisconnected : LinkStateUnknown;

@@ -138,11 +138,15 @@ private slots:
         }
         QCOMPARE(menus,
                  (QStringList{"System", "Match Control", "Score Link", "Live Data", "Help"}));
-        for (const char* later : {"Report...", "Save to Text File...", "Save to Excel File...",
-                                  "Settings...", "Manual..."}) {
+        for (const char* later : {"Report...", "Save to Text File...", "Save to Excel File..."}) {
             QAction* action = Action(QString::fromLatin1(later));
             QVERIFY2(action, later);
             QVERIFY2(!action->isEnabled(), later);
+        }
+        for (const char* entry : {"Settings...", "Manual..."}) {
+            QAction* action = Action(QString::fromLatin1(entry));
+            QVERIFY2(action, entry);
+            QVERIFY2(action->isEnabled(), entry);
         }
         QCOMPARE(Action("Block")->shortcut(), QKeySequence(Qt::Key_F1));
         QCOMPARE(Action("Start Timer")->shortcut(), QKeySequence(Qt::Key_F11));

@@ -219,12 +219,12 @@ private slots:
         QVERIFY(!dialog.windowIcon().isNull());
         QVERIFY(!dialog.windowIcon().pixmap(32, 32).isNull());
 
-        // The reports and the link settings are not here yet.
+        // The reports are not here yet.
         QVERIFY(dialog.btnNewSeason->isEnabled());
         QVERIFY(dialog.btnEditSeason->isEnabled());
         QVERIFY(dialog.btnRemoveSeason->isEnabled());
         QVERIFY(!dialog.btnReport->isEnabled());
-        QVERIFY(!dialog.btn_scorelinksettings->isEnabled());
+        QVERIFY(dialog.btn_scorelinksettings->isEnabled());
         QCOMPARE(Boxes::Count(), 0);
     }
 
