@@ -10,6 +10,7 @@
 #include "core/seasoninfo.h"
 #include "core/settings.h"
 #include "live/mainwindow.h"
+#include "scorelink/rask/raskcommunicatecontroller.h"
 
 #include <QDebug>
 #include <QDialog>
@@ -82,8 +83,15 @@ void MatchController::CreateScoreLinkController() {
     scoreLink = nullptr;
     QString mode;
     Settings::GetScoreLinkMode(mode);
-    if (mode == QLatin1String("Vantor") || mode == QLatin1String("Rask")) {
-        // The links are not part of this build yet: behave as "None".
+    if (mode == QLatin1String("Rask")) {
+        auto* link = new RaskCommunicateController(cptTimerManager, shtTimerManager, matchInfo,
+                                                   team1PlayerStatsList, team2PlayerStatsList,
+                                                   eventInfoList);
+        connect(link, &ScoreLinkController::OnConnectionStateChanged, this,
+                &MatchController::OnScoreLinkConnectionStateChanged);
+        scoreLink = link;
+    } else if (mode == QLatin1String("Vantor")) {
+        // The score-system link is not part of this build yet: behave as "None".
         qDebug() << "MatchController: score link" << mode << "not available";
     }
 }
@@ -121,9 +129,12 @@ void MatchController::DoScoreLinkMatch(int pMatchId, bool pShowQuickGuideScreen)
         return;
     }
 
-    // Without a score link the clocks run inside the program.
-    cptTimerManager->SetMode(TimerModeInternal);
-    shtTimerManager->SetMode(TimerModeInternal);
+    // Without a score link that supplies them the clocks run inside the
+    // program.
+    auto* link = qobject_cast<ScoreLinkController*>(scoreLink);
+    const int clockMode = link && link->IsExternalTimer() ? TimerModeExternal : TimerModeInternal;
+    cptTimerManager->SetMode(clockMode);
+    shtTimerManager->SetMode(clockMode);
 
     QString seasonName;
     if (!LoadMatch(pMatchId, seasonName)) {
@@ -141,6 +152,12 @@ void MatchController::DoScoreLinkMatch(int pMatchId, bool pShowQuickGuideScreen)
         mainWindow = nullptr;
         loadFailed = true;
         return;
+    }
+    if (link) {
+        connect(link, &ScoreLinkController::OnConnectionStateChanged, mainWindow,
+                &MainWindow::OnScoreLinkConnectionStateChanged);
+        // The status line shows the present state at once.
+        emit link->OnConnectionStateChanged(link->IsConnected());
     }
     mainWindow->showMaximized();
     if (pShowQuickGuideScreen) {
