@@ -183,7 +183,10 @@ private slots:
         ShtTimerManager sht;
         auto link = CreateLink(&cpt, &sht);
         QTest::qWait(50);
-        QVERIFY(DeleteTimed(link) < 1100);
+        // Well under the second the reader waits between attempts: the flag
+        // is seen in the middle of that wait.
+        const qint64 ms = DeleteTimed(link);
+        QVERIFY2(ms < 500, qPrintable(QString::number(ms)));
     }
 
     // Only exactly "2012" and "2016" have a reader; any other model leaves a
