@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         const QString next = i + 1 < args.size() ? args[i + 1] : QString();
-        if (arg == QLatin1String("--model")) {
+        if (arg == QLatin1String("--model") &&
+            (next == QLatin1String("2012") || next == QLatin1String("2016"))) {
             console.model2012 = next == QLatin1String("2012");
             ++i;
         } else if (arg == QLatin1String("--game")) {

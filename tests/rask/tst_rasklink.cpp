@@ -86,7 +86,9 @@ private slots:
         QCOMPARE(recorder.Text(), QString());
         QVERIFY(console.Write(Hex(rest)));
         QTRY_COMPARE(recorder.Text(), QStringLiteral("G4 g4:3303 S2 s2:240 g4:3302 S4 s4:230"));
+        // Quiet polls between the writes are no reason to reconnect.
         QVERIFY(link->IsConnected());
+        QCOMPARE(states.count(), 1);
 
         // Polling, the reader sees the stop flag within a poll.
         QVERIFY(DeleteTimed(link) < 1100);
