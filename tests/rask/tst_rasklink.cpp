@@ -95,15 +95,36 @@ private slots:
     }
 
     // A port that goes away after it opened (the adapter pulled) is closed,
-    // reported, retried every second, and opened again once it is back.
+    // reported, retried every second, and opened again once it is back; the
+    // half frame read before the loss is not taken for the start of the
+    // next one.
+    void vanishedPortIsReopened_data() {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("halfFrame");
+        QTest::addColumn<QString>("frameAfter");
+        QTest::newRow("2012") << "2012"
+                              << "AB 01 05 1E 03 18 00 00"
+                              << "AB 01 05"
+                              << "AB 01 05 1E 02 18 00 00";
+        QTest::newRow("2016") << "2016"
+                              << "01 05 1E 03 18 00 0D 0A"
+                              << "01 05 1E"
+                              << "01 05 1E 02 18 00 0D 0A";
+    }
+
     void vanishedPortIsReopened() {
+        QFETCH(QString, model);
+        QFETCH(QString, frame);
+        QFETCH(QString, halfFrame);
+        QFETCH(QString, frameAfter);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("console"));
         auto console = std::make_unique<PtyConsole>();
         QVERIFY(console->Open());
         QVERIFY(Repoint(path, console->Path()));
         Settings::SetRaskCom(path);
-        Settings::SetRaskVersion(QStringLiteral("2016"));
+        Settings::SetRaskVersion(model);
 
         CptTimerManager cpt;
         ShtTimerManager sht;
@@ -111,8 +132,10 @@ private slots:
         QSignalSpy states(link.get(), &ScoreLinkController::OnConnectionStateChanged);
         LinkRecorder recorder(&cpt, &sht);
         QTRY_VERIFY_WITH_TIMEOUT(link->IsConnected(), kConnectMs);
-        QVERIFY(console->Write(Hex(QStringLiteral("01 05 1E 03 18 00 0D 0A"))));
+        QVERIFY(console->Write(Hex(frame)));
         QTRY_COMPARE(recorder.Text(), QStringLiteral("G4 g4:3303 S2 s2:240"));
+        QVERIFY(console->Write(Hex(halfFrame)));
+        QTest::qWait(50);
 
         console.reset();
         QTRY_VERIFY_WITH_TIMEOUT(!link->IsConnected(), 2000);
@@ -128,7 +151,7 @@ private slots:
         QVERIFY(Repoint(path, console->Path()));
         QTRY_VERIFY_WITH_TIMEOUT(link->IsConnected(), kConnectMs);
         recorder.Clear();
-        QVERIFY(console->Write(Hex(QStringLiteral("01 05 1E 02 18 00 0D 0A"))));
+        QVERIFY(console->Write(Hex(frameAfter)));
         QTRY_COMPARE(recorder.Text(), QStringLiteral("g4:3302 s2:240"));
     }
 

@@ -16,6 +16,7 @@ public:
 protected:
     void run() override;
     void DecodeBytes(const QByteArray& pBytes) override;
+    void ClearReceiveBuffer() override { receiveBuffer.clear(); }
 
 private:
     QByteArray receiveBuffer;

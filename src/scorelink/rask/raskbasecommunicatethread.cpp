@@ -81,6 +81,7 @@ void RaskBaseCommunicateThread::RunPort(qint32 pBaudRate) {
             !ReadChunks(port, [this](const QByteArray& pBytes) { DecodeBytes(pBytes); })) {
             qDebug() << "Rask: lost" << portName << ":" << port.error() << port.errorString();
             port.close();
+            ClearReceiveBuffer();
             opened = false;
             emit OnConnectionStateChanged(false);
         }

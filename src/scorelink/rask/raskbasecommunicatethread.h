@@ -54,6 +54,9 @@ protected:
     void RunPort(qint32 pBaudRate);
     // Takes the bytes just read and signals every frame they complete.
     virtual void DecodeBytes(const QByteArray& pBytes) = 0;
+    // Drops an unfinished frame: after the port was lost it can never be
+    // completed, and the next bytes must not be read as its rest.
+    virtual void ClearReceiveBuffer() = 0;
     void EmitFrame(const RaskFrame& pFrame);
     // Subclasses call this in their own destructor: run uses their members,
     // so it must have returned before they go.
