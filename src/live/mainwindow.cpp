@@ -24,6 +24,7 @@
 #include "live/teambuttonwidget.h"
 #include "live/teamscoreeditwidget.h"
 #include "live/timerwidget.h"
+#include "print/printstyleselectdialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -341,7 +342,7 @@ void MainWindow::CreateActions() {
     AddAction(system, tr("Reset"), QString(), QKeySequence(), SLOT(DoReset()));
     system->addSeparator();
     AddAction(system, tr("Report..."), QStringLiteral(":/images/fileprint.png"), QKeySequence(),
-              nullptr);
+              SLOT(DoReport()));
     AddAction(system, tr("Save to Text File..."), QString(), QKeySequence(), nullptr);
     AddAction(system, tr("Save to Excel File..."), QString(), QKeySequence(), nullptr);
     system->addSeparator();
@@ -1082,6 +1083,11 @@ void MainWindow::DoReset() {
             return;
         }
     }
+}
+
+void MainWindow::DoReport() {
+    PrintStyleSelectDialog dialog(this, matchInfo, team1List, team2List, eventInfoList);
+    dialog.exec();
 }
 
 // ---- Applying events -------------------------------------------------------
