@@ -199,39 +199,99 @@ struct PrintFixture {
                 break;
             }
             break;
+        case EventInfo::Block:
+            s->SetBlock(s->GetBlock() + 1);
+            break;
+        case EventInfo::Turnover:
+            s->SetTurnover(s->GetTurnover() + 1);
+            break;
+        case EventInfo::Steal:
+            s->SetSteal(s->GetSteal() + 1);
+            break;
+        case EventInfo::Assist:
+            s->SetAssist(s->GetAssist() + 1);
+            break;
+        case EventInfo::DefensiveFoul:
+            s->SetDefensiveFoul(s->GetDefensiveFoul() + 1);
+            break;
+        case EventInfo::FoulsDrawn:
+            s->SetFoulsDrawn(s->GetFoulsDrawn() + 1);
+            break;
+        case EventInfo::DefensiveRebound:
+            s->SetDefensiveRebound(s->GetDefensiveRebound() + 1);
+            break;
+        case EventInfo::OffensiveRebound:
+            s->SetOffensiveRebound(s->GetOffensiveRebound() + 1);
+            break;
+        case EventInfo::FastBreak:
+            if (pResult == EventInfo::Success) {
+                s->SetFastBreakSuccess(s->GetFastBreakSuccess() + 1);
+            } else {
+                s->SetFastBreakFailed(s->GetFastBreakFailed() + 1);
+            }
+            break;
         default:
             break;
         }
     }
 
-    // A recorded game of about pEvents events over four periods, spread over
-    // every registered player: shots from all over the court, free throws.
+    // A recorded game of pEvents events over four periods, spread over every
+    // registered player: shots from all over the court (three-pointers from
+    // beyond the arc), free throws, rebounds and the other counters, and
+    // some time on court.
     bool PlaySample(int pEvents) {
-        const int results[] = {EventInfo::TwoPointMade,     EventInfo::TwoPointMiss,
-                               EventInfo::ThreePointMiss,   EventInfo::TwoPointBlocked,
-                               EventInfo::ThreePointMade,   EventInfo::TwoPointMade,
-                               EventInfo::ThreePointBlocked};
+        const int others[] = {EventInfo::DefensiveRebound, EventInfo::OffensiveRebound,
+                              EventInfo::Assist,           EventInfo::Steal,
+                              EventInfo::Turnover,         EventInfo::Block,
+                              EventInfo::DefensiveFoul,    EventInfo::FoulsDrawn,
+                              EventInfo::FastBreak,        EventInfo::DefensiveRebound};
         quint32 seed = 7;
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return seed >> 8;
+        };
         for (int i = 0; i < pEvents; ++i) {
             match->SetPeriod(1 + i * 4 / qMax(1, pEvents));
-            seed = seed * 1103515245u + 12345u;
-            const bool first = (seed >> 16) & 1;
+            const bool first = next() & 1;
             const QList<int>& roster = first ? players1 : players2;
             const int teamId = first ? team1 : team2;
             const int playerId =
-                roster.isEmpty() ? -1 : roster.at(int((seed >> 8) % quint32(roster.size())));
+                roster.isEmpty() || next() % 12 == 0 ? -1 : roster.at(int(next() % roster.size()));
             bool ok;
-            if (i % 5 == 4) {
+            const int kind = int(next() % 10);
+            if (kind < 5) {
+                const int x = int(next() % 900u);
+                const int y = int(next() % 1500u);
+                const double dx = x - 157.5, dy = y - 750.0;
+                const bool three =
+                    dx * dx + dy * dy > 675.0 * 675.0 || (x < 299 && (y < 90 || y > 1410));
+                const int outcome = int(next() % 8); // 0-2 made, 3-6 missed, 7 blocked
+                const int result = three ? (outcome < 3   ? EventInfo::ThreePointMade
+                                            : outcome < 7 ? EventInfo::ThreePointMiss
+                                                          : EventInfo::ThreePointBlocked)
+                                         : (outcome < 4   ? EventInfo::TwoPointMade
+                                            : outcome < 7 ? EventInfo::TwoPointMiss
+                                                          : EventInfo::TwoPointBlocked);
+                ok = Add(teamId, playerId, EventInfo::Shot, result, first ? 1 : 2, x, y);
+            } else if (kind < 7) {
                 ok = Add(teamId, playerId, EventInfo::FreeThrow,
-                         (seed >> 4) % 3 ? EventInfo::FreeThrowMade : EventInfo::FreeThrowMiss);
+                         next() % 4 ? EventInfo::FreeThrowMade : EventInfo::FreeThrowMiss);
             } else {
-                const int x = int((seed >> 3) % 900u);
-                const int y = int((seed >> 11) % 1500u);
-                ok = Add(teamId, playerId, EventInfo::Shot, results[(seed >> 20) % 7u],
-                         first ? 1 : 2, x, y);
+                const int type = others[next() % 10];
+                ok = Add(teamId, playerId, type,
+                         type == EventInfo::FastBreak
+                             ? (next() % 3 ? EventInfo::Success : EventInfo::Failed)
+                             : EventInfo::None);
             }
             if (!ok) {
                 return false;
+            }
+        }
+        for (PlayerStatsInfoList* list : {stats1.get(), stats2.get()}) {
+            for (int i = 0; i < list->Count(); ++i) {
+                PlayerStatsInfo stats = list->At(i);
+                stats.SetOnCourtTime(int(next() % 24000u));
+                list->SetPlayerStats(stats.GetPlayerId(), stats);
             }
         }
         match->SetPeriod(4);

@@ -219,11 +219,11 @@ private slots:
         QVERIFY(!dialog.windowIcon().isNull());
         QVERIFY(!dialog.windowIcon().pixmap(32, 32).isNull());
 
-        // The reports and the link settings are not here yet.
+        // The link settings are not here yet.
         QVERIFY(dialog.btnNewSeason->isEnabled());
         QVERIFY(dialog.btnEditSeason->isEnabled());
         QVERIFY(dialog.btnRemoveSeason->isEnabled());
-        QVERIFY(!dialog.btnReport->isEnabled());
+        QVERIFY(dialog.btnReport->isEnabled());
         QVERIFY(!dialog.btn_scorelinksettings->isEnabled());
         QCOMPARE(Boxes::Count(), 0);
     }
@@ -557,7 +557,7 @@ private slots:
         for (QAction* action : menu->actions()) {
             texts << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
         }
-        QCOMPARE(texts, (QStringList{"Report... (off)", "Save to Text File... (off)",
+        QCOMPARE(texts, (QStringList{"Report...", "Save to Text File... (off)",
                                      "Save to Excel File... (off)", "Remove"}));
         menu->close();
 
