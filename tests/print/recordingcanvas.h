@@ -21,6 +21,7 @@ struct PaintItem {
     int penWidth = 0;
     QRect raw;         // as the report gave it
     QRect rect;        // on the page
+    QPointF centre;    // of the rectangle, on the page
     QPoint p1, p2;     // line ends on the page
     QPoint raw1, raw2; // line ends as given
     int start = 0, span = 0;
@@ -143,6 +144,7 @@ private:
         item.penWidth = penWidth;
         item.raw = pRect;
         item.rect = pRect.isNull() ? QRect() : transform.mapRect(pRect);
+        item.centre = transform.map(QRectF(pRect).center());
         return item;
     }
 
