@@ -3,7 +3,7 @@
 // and with --previews DIR also writes the style dialog's preview pictures
 // (400 x 280, the first page of each style) into DIR.
 //
-//   render_print [OUTDIR] [--previews DIR]
+//   render_print [OUTDIR] [--previews DIR] [--lang zh_CN|zh_TW]
 
 #include "../tests/print/printfixture.h"
 
@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cstdio>
 #include <memory>
 
@@ -57,6 +58,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--previews") && i + 1 < args.size()) {
             previewDir = args.at(++i);
+        } else if (args.at(i) == QLatin1String("--lang") && i + 1 < args.size()) {
+            auto* translator = new QTranslator(&app);
+            if (!translator->load(QStringLiteral(":/i18n/quorral_") + args.at(++i))) {
+                std::fprintf(stderr, "render_print: no translation %s\n", qPrintable(args.at(i)));
+                return 1;
+            }
+            QCoreApplication::installTranslator(translator);
         } else {
             outDir = args.at(i);
         }

@@ -13,6 +13,11 @@
 #include <QStringList>
 
 namespace {
+// Painted by the shared title in this style's context.
+[[maybe_unused]] const char* const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("HotspotsPrintHelper", "Error when load season info."),
+};
+
 constexpr int kCourtLength = 546; // 14 m at 39 units per metre
 constexpr int kCourtWidth = 585;  // 15 m
 
