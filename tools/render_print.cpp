@@ -12,6 +12,7 @@
 #include "print/hotspotsprinthelper.h"
 #include "print/paintercanvas.h"
 #include "print/printcontroller.h"
+#include "print/printstyleselectdialog.h"
 #include "print/standardprinthelper.h"
 
 #include <QApplication>
@@ -110,6 +111,15 @@ int main(int argc, char** argv) {
             std::printf("%s\n", qPrintable(file));
         }
     }
+    // The style dialog as the operator sees it, on the shot-chart row.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    PrintStyleSelectDialog dialog(nullptr, f.match.get(), f.stats1.get(), f.stats2.get(),
+                                  f.events.get());
+    dialog.show();
+    dialog.lsvStyle->setCurrentIndex(dialog.lsvStyle->model()->index(2, 0));
+    QApplication::processEvents();
+    dialog.grab().save(QDir(outDir).filePath(QStringLiteral("dialog.png")));
+
     if (pdftoppm.isEmpty()) {
         std::printf("pdftoppm not found: PDF files only\n");
     }
