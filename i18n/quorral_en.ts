@@ -76,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>BasePrintHelper</name>
+    <message>
+        <source>Powered by Morvane (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CourtWidget</name>
     <message>
         <source>Miss</source>
@@ -134,6 +141,165 @@
     </message>
     <message>
         <source>The database was of another version. It was moved aside to %1 and a new database was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DetailedPrintHelper</name>
+    <message>
+        <source>Error when load season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OT%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when print title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when print team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when print sum info.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -490,6 +656,49 @@
     </message>
     <message>
         <source>Error when load team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotspotsPrintHelper</name>
+    <message>
+        <source>Error when load season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when print team hotspots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when print player hotspots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when print title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Points: %1/%2 %3%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Points:  %1/%2 %3%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw: %1/%2 %3%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load player info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player: (%1) %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -962,6 +1171,18 @@
         <source>Disconnected</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error when load match info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load player stats info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load event info list.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PeriodScoreWidget</name>
@@ -1073,6 +1294,64 @@
     </message>
     <message>
         <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintController</name>
+    <message>
+        <source>Error when begin print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when end print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintStyleSelectDialog</name>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when save PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when print.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1488,6 +1767,169 @@ Double click on the item to modify</source>
     </message>
     <message>
         <source>Error when rollback season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StandardPrintHelper</name>
+    <message>
+        <source>Error when load season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when load rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Throw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OT%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when print title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score: %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when print team info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when print sum info.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

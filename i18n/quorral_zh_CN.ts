@@ -76,6 +76,13 @@
         </message>
     </context>
     <context>
+        <name>BasePrintHelper</name>
+        <message>
+            <source>Powered by Morvane (%1)</source>
+            <translation>由 Morvane 提供技术支持（%1）</translation>
+        </message>
+    </context>
+    <context>
         <name>CourtWidget</name>
         <message>
             <source>Miss</source>
@@ -135,6 +142,165 @@
         <message>
             <source>The database was of another version. It was moved aside to %1 and a new database was built.</source>
             <translation>原数据库属于其他版本，已移至 %1，并已新建数据库。</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailedPrintHelper</name>
+        <message>
+            <source>Error when load season info.</source>
+            <translation>加载赛季信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>加载球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load rule info.</source>
+            <translation>加载规则信息时出错。</translation>
+        </message>
+        <message>
+            <source>Team: %1</source>
+            <translation>球队：%1</translation>
+        </message>
+        <message>
+            <source>Coach: %1</source>
+            <translation>教练：%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>号码</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>PTS</source>
+            <translation>得分</translation>
+        </message>
+        <message>
+            <source>1 Points</source>
+            <translation>1分球</translation>
+        </message>
+        <message>
+            <source>2 Points</source>
+            <translation>2分球</translation>
+        </message>
+        <message>
+            <source>3 Points</source>
+            <translation>3分球</translation>
+        </message>
+        <message>
+            <source>Free Throw</source>
+            <translation>罚球</translation>
+        </message>
+        <message>
+            <source>Rebounds</source>
+            <translation>篮板</translation>
+        </message>
+        <message>
+            <source>Fast Break</source>
+            <translation>快攻</translation>
+        </message>
+        <message>
+            <source>BS</source>
+            <translation>盖帽</translation>
+        </message>
+        <message>
+            <source>AS</source>
+            <translation>助攻</translation>
+        </message>
+        <message>
+            <source>ST</source>
+            <translation>抢断</translation>
+        </message>
+        <message>
+            <source>TO</source>
+            <translation>失误</translation>
+        </message>
+        <message>
+            <source>FR</source>
+            <translation>被犯</translation>
+        </message>
+        <message>
+            <source>F</source>
+            <translation>犯规</translation>
+        </message>
+        <message>
+            <source>+/-</source>
+            <translation>+/-</translation>
+        </message>
+        <message>
+            <source>FG</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>FGA</source>
+            <translation>出手</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>FT</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>FTA</source>
+            <translation>出手</translation>
+        </message>
+        <message>
+            <source>OR</source>
+            <translation>前场</translation>
+        </message>
+        <message>
+            <source>DR</source>
+            <translation>后场</translation>
+        </message>
+        <message>
+            <source>TR</source>
+            <translation>总数</translation>
+        </message>
+        <message>
+            <source>FB</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>FBA</source>
+            <translation>次数</translation>
+        </message>
+        <message>
+            <source>Team</source>
+            <translation>全队</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>合计</translation>
+        </message>
+        <message>
+            <source>Period %1</source>
+            <translation>第%1节</translation>
+        </message>
+        <message>
+            <source>OT%1</source>
+            <translation>加时%1</translation>
+        </message>
+        <message>
+            <source>Error when print title.</source>
+            <translation>打印标题时出错。</translation>
+        </message>
+        <message>
+            <source>Error when print team info.</source>
+            <translation>打印球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when print sum info.</source>
+            <translation>打印比分汇总时出错。</translation>
         </message>
     </context>
     <context>
@@ -491,6 +657,49 @@
         <message>
             <source>Error when load team info.</source>
             <translation>加载球队信息时出错。</translation>
+        </message>
+    </context>
+    <context>
+        <name>HotspotsPrintHelper</name>
+        <message>
+            <source>Error when load season info.</source>
+            <translation>加载赛季信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when print team hotspots.</source>
+            <translation>打印球队投篮分布图时出错。</translation>
+        </message>
+        <message>
+            <source>Error when print player hotspots.</source>
+            <translation>打印球员投篮分布图时出错。</translation>
+        </message>
+        <message>
+            <source>Error when print title.</source>
+            <translation>打印标题时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>加载球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>2 Points: %1/%2 %3%</source>
+            <translation>2分球：%1/%2 %3%</translation>
+        </message>
+        <message>
+            <source>3 Points:  %1/%2 %3%</source>
+            <translation>3分球：%1/%2 %3%</translation>
+        </message>
+        <message>
+            <source>Free Throw: %1/%2 %3%</source>
+            <translation>罚球：%1/%2 %3%</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>加载球员信息时出错。</translation>
+        </message>
+        <message>
+            <source>Player: (%1) %2</source>
+            <translation>球员：（%1）%2</translation>
         </message>
     </context>
     <context>
@@ -964,6 +1173,18 @@
             <source>Disconnected</source>
             <translation>未连接</translation>
         </message>
+        <message>
+            <source>Error when load match info.</source>
+            <translation>加载比赛信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load player stats info list.</source>
+            <translation>加载球员统计列表时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load event info list.</source>
+            <translation>加载事件列表时出错。</translation>
+        </message>
     </context>
     <context>
         <name>PeriodScoreWidget</name>
@@ -1076,6 +1297,64 @@
         <message>
             <source>Edit</source>
             <translation>编辑</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintController</name>
+        <message>
+            <source>Error when begin print.</source>
+            <translation>开始打印时出错。</translation>
+        </message>
+        <message>
+            <source>Error when end print.</source>
+            <translation>结束打印时出错。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintStyleSelectDialog</name>
+        <message>
+            <source>Print...</source>
+            <translation>打印...</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>打印</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>标准</translation>
+        </message>
+        <message>
+            <source>Detailed</source>
+            <translation>详细</translation>
+        </message>
+        <message>
+            <source>Hotspots</source>
+            <translation>投篮分布图</translation>
+        </message>
+        <message>
+            <source>Please select the match.</source>
+            <translation>请选择比赛。</translation>
+        </message>
+        <message>
+            <source>PDF File (*.pdf)</source>
+            <translation>PDF 文件 (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Error when save PDF file.</source>
+            <translation>保存 PDF 文件时出错。</translation>
+        </message>
+        <message>
+            <source>Error when print.</source>
+            <translation>打印时出错。</translation>
         </message>
     </context>
     <context>
@@ -1496,6 +1775,169 @@ Double click on the item to modify</source>
         <message>
             <source>Error when rollback season info.</source>
             <translation>撤销赛季修改时出错。</translation>
+        </message>
+    </context>
+    <context>
+        <name>StandardPrintHelper</name>
+        <message>
+            <source>Error when load season info.</source>
+            <translation>加载赛季信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>加载球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when load rule info.</source>
+            <translation>加载规则信息时出错。</translation>
+        </message>
+        <message>
+            <source>Team: %1</source>
+            <translation>球队：%1</translation>
+        </message>
+        <message>
+            <source>Coach: %1</source>
+            <translation>教练：%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>号码</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>PTS</source>
+            <translation>得分</translation>
+        </message>
+        <message>
+            <source>1 Points</source>
+            <translation>1分球</translation>
+        </message>
+        <message>
+            <source>2 Points</source>
+            <translation>2分球</translation>
+        </message>
+        <message>
+            <source>3 Points</source>
+            <translation>3分球</translation>
+        </message>
+        <message>
+            <source>Free Throw</source>
+            <translation>罚球</translation>
+        </message>
+        <message>
+            <source>Rebounds</source>
+            <translation>篮板</translation>
+        </message>
+        <message>
+            <source>Fast Break</source>
+            <translation>快攻</translation>
+        </message>
+        <message>
+            <source>BS</source>
+            <translation>盖帽</translation>
+        </message>
+        <message>
+            <source>AS</source>
+            <translation>助攻</translation>
+        </message>
+        <message>
+            <source>ST</source>
+            <translation>抢断</translation>
+        </message>
+        <message>
+            <source>TO</source>
+            <translation>失误</translation>
+        </message>
+        <message>
+            <source>FR</source>
+            <translation>被犯</translation>
+        </message>
+        <message>
+            <source>F</source>
+            <translation>犯规</translation>
+        </message>
+        <message>
+            <source>+/-</source>
+            <translation>+/-</translation>
+        </message>
+        <message>
+            <source>FG</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>FGA</source>
+            <translation>出手</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>FT</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>FTA</source>
+            <translation>出手</translation>
+        </message>
+        <message>
+            <source>OR</source>
+            <translation>前场</translation>
+        </message>
+        <message>
+            <source>DR</source>
+            <translation>后场</translation>
+        </message>
+        <message>
+            <source>TR</source>
+            <translation>总数</translation>
+        </message>
+        <message>
+            <source>FB</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>FBA</source>
+            <translation>次数</translation>
+        </message>
+        <message>
+            <source>Team</source>
+            <translation>全队</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>合计</translation>
+        </message>
+        <message>
+            <source>Period %1</source>
+            <translation>第%1节</translation>
+        </message>
+        <message>
+            <source>OT%1</source>
+            <translation>加时%1</translation>
+        </message>
+        <message>
+            <source>Error when print title.</source>
+            <translation>打印标题时出错。</translation>
+        </message>
+        <message>
+            <source>Score: %1 : %2</source>
+            <translation>比分：%1 : %2</translation>
+        </message>
+        <message>
+            <source>Error when print team info.</source>
+            <translation>打印球队信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when print sum info.</source>
+            <translation>打印比分汇总时出错。</translation>
         </message>
     </context>
     <context>

@@ -76,6 +76,13 @@
         </message>
     </context>
     <context>
+        <name>BasePrintHelper</name>
+        <message>
+            <source>Powered by Morvane (%1)</source>
+            <translation>由 Morvane 提供技術支援（%1）</translation>
+        </message>
+    </context>
+    <context>
         <name>CourtWidget</name>
         <message>
             <source>Miss</source>
@@ -135,6 +142,165 @@
         <message>
             <source>The database was of another version. It was moved aside to %1 and a new database was built.</source>
             <translation>原資料庫屬於其他版本，已移至 %1，並已新建資料庫。</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailedPrintHelper</name>
+        <message>
+            <source>Error when load season info.</source>
+            <translation>載入賽季資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>載入球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load rule info.</source>
+            <translation>載入規則資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Team: %1</source>
+            <translation>球隊：%1</translation>
+        </message>
+        <message>
+            <source>Coach: %1</source>
+            <translation>教練：%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>號碼</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>PTS</source>
+            <translation>得分</translation>
+        </message>
+        <message>
+            <source>1 Points</source>
+            <translation>1分球</translation>
+        </message>
+        <message>
+            <source>2 Points</source>
+            <translation>2分球</translation>
+        </message>
+        <message>
+            <source>3 Points</source>
+            <translation>3分球</translation>
+        </message>
+        <message>
+            <source>Free Throw</source>
+            <translation>罰球</translation>
+        </message>
+        <message>
+            <source>Rebounds</source>
+            <translation>籃板</translation>
+        </message>
+        <message>
+            <source>Fast Break</source>
+            <translation>快攻</translation>
+        </message>
+        <message>
+            <source>BS</source>
+            <translation>阻攻</translation>
+        </message>
+        <message>
+            <source>AS</source>
+            <translation>助攻</translation>
+        </message>
+        <message>
+            <source>ST</source>
+            <translation>抄截</translation>
+        </message>
+        <message>
+            <source>TO</source>
+            <translation>失誤</translation>
+        </message>
+        <message>
+            <source>FR</source>
+            <translation>被犯</translation>
+        </message>
+        <message>
+            <source>F</source>
+            <translation>犯規</translation>
+        </message>
+        <message>
+            <source>+/-</source>
+            <translation>+/-</translation>
+        </message>
+        <message>
+            <source>FG</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>FGA</source>
+            <translation>出手</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>FT</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>FTA</source>
+            <translation>出手</translation>
+        </message>
+        <message>
+            <source>OR</source>
+            <translation>進攻</translation>
+        </message>
+        <message>
+            <source>DR</source>
+            <translation>防守</translation>
+        </message>
+        <message>
+            <source>TR</source>
+            <translation>總數</translation>
+        </message>
+        <message>
+            <source>FB</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>FBA</source>
+            <translation>次數</translation>
+        </message>
+        <message>
+            <source>Team</source>
+            <translation>全隊</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>合計</translation>
+        </message>
+        <message>
+            <source>Period %1</source>
+            <translation>第%1節</translation>
+        </message>
+        <message>
+            <source>OT%1</source>
+            <translation>延長%1</translation>
+        </message>
+        <message>
+            <source>Error when print title.</source>
+            <translation>列印標題時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when print team info.</source>
+            <translation>列印球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when print sum info.</source>
+            <translation>列印比分彙總時出錯。</translation>
         </message>
     </context>
     <context>
@@ -491,6 +657,49 @@
         <message>
             <source>Error when load team info.</source>
             <translation>載入球隊資訊時發生錯誤。</translation>
+        </message>
+    </context>
+    <context>
+        <name>HotspotsPrintHelper</name>
+        <message>
+            <source>Error when load season info.</source>
+            <translation>載入賽季資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when print team hotspots.</source>
+            <translation>列印球隊投籃分佈圖時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when print player hotspots.</source>
+            <translation>列印球員投籃分佈圖時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when print title.</source>
+            <translation>列印標題時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>載入球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>2 Points: %1/%2 %3%</source>
+            <translation>2分球：%1/%2 %3%</translation>
+        </message>
+        <message>
+            <source>3 Points:  %1/%2 %3%</source>
+            <translation>3分球：%1/%2 %3%</translation>
+        </message>
+        <message>
+            <source>Free Throw: %1/%2 %3%</source>
+            <translation>罰球：%1/%2 %3%</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>載入球員資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Player: (%1) %2</source>
+            <translation>球員：（%1）%2</translation>
         </message>
     </context>
     <context>
@@ -964,6 +1173,18 @@
             <source>Disconnected</source>
             <translation>未連線</translation>
         </message>
+        <message>
+            <source>Error when load match info.</source>
+            <translation>載入比賽資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load player stats info list.</source>
+            <translation>載入球員統計列表時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load event info list.</source>
+            <translation>載入事件列表時出錯。</translation>
+        </message>
     </context>
     <context>
         <name>PeriodScoreWidget</name>
@@ -1076,6 +1297,64 @@
         <message>
             <source>Edit</source>
             <translation>編輯</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintController</name>
+        <message>
+            <source>Error when begin print.</source>
+            <translation>開始列印時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when end print.</source>
+            <translation>結束列印時出錯。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintStyleSelectDialog</name>
+        <message>
+            <source>Print...</source>
+            <translation>列印...</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>儲存</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>列印</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>標準</translation>
+        </message>
+        <message>
+            <source>Detailed</source>
+            <translation>詳細</translation>
+        </message>
+        <message>
+            <source>Hotspots</source>
+            <translation>投籃分佈圖</translation>
+        </message>
+        <message>
+            <source>Please select the match.</source>
+            <translation>請選擇比賽。</translation>
+        </message>
+        <message>
+            <source>PDF File (*.pdf)</source>
+            <translation>PDF 檔案 (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Error when save PDF file.</source>
+            <translation>儲存 PDF 檔案時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when print.</source>
+            <translation>列印時出錯。</translation>
         </message>
     </context>
     <context>
@@ -1496,6 +1775,169 @@ Double click on the item to modify</source>
         <message>
             <source>Error when rollback season info.</source>
             <translation>復原賽季修改時出錯。</translation>
+        </message>
+    </context>
+    <context>
+        <name>StandardPrintHelper</name>
+        <message>
+            <source>Error when load season info.</source>
+            <translation>載入賽季資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>載入球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when load rule info.</source>
+            <translation>載入規則資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Team: %1</source>
+            <translation>球隊：%1</translation>
+        </message>
+        <message>
+            <source>Coach: %1</source>
+            <translation>教練：%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>號碼</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>PTS</source>
+            <translation>得分</translation>
+        </message>
+        <message>
+            <source>1 Points</source>
+            <translation>1分球</translation>
+        </message>
+        <message>
+            <source>2 Points</source>
+            <translation>2分球</translation>
+        </message>
+        <message>
+            <source>3 Points</source>
+            <translation>3分球</translation>
+        </message>
+        <message>
+            <source>Free Throw</source>
+            <translation>罰球</translation>
+        </message>
+        <message>
+            <source>Rebounds</source>
+            <translation>籃板</translation>
+        </message>
+        <message>
+            <source>Fast Break</source>
+            <translation>快攻</translation>
+        </message>
+        <message>
+            <source>BS</source>
+            <translation>阻攻</translation>
+        </message>
+        <message>
+            <source>AS</source>
+            <translation>助攻</translation>
+        </message>
+        <message>
+            <source>ST</source>
+            <translation>抄截</translation>
+        </message>
+        <message>
+            <source>TO</source>
+            <translation>失誤</translation>
+        </message>
+        <message>
+            <source>FR</source>
+            <translation>被犯</translation>
+        </message>
+        <message>
+            <source>F</source>
+            <translation>犯規</translation>
+        </message>
+        <message>
+            <source>+/-</source>
+            <translation>+/-</translation>
+        </message>
+        <message>
+            <source>FG</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>FGA</source>
+            <translation>出手</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>FT</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>FTA</source>
+            <translation>出手</translation>
+        </message>
+        <message>
+            <source>OR</source>
+            <translation>進攻</translation>
+        </message>
+        <message>
+            <source>DR</source>
+            <translation>防守</translation>
+        </message>
+        <message>
+            <source>TR</source>
+            <translation>總數</translation>
+        </message>
+        <message>
+            <source>FB</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>FBA</source>
+            <translation>次數</translation>
+        </message>
+        <message>
+            <source>Team</source>
+            <translation>全隊</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>合計</translation>
+        </message>
+        <message>
+            <source>Period %1</source>
+            <translation>第%1節</translation>
+        </message>
+        <message>
+            <source>OT%1</source>
+            <translation>延長%1</translation>
+        </message>
+        <message>
+            <source>Error when print title.</source>
+            <translation>列印標題時出錯。</translation>
+        </message>
+        <message>
+            <source>Score: %1 : %2</source>
+            <translation>比分：%1 : %2</translation>
+        </message>
+        <message>
+            <source>Error when print team info.</source>
+            <translation>列印球隊資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when print sum info.</source>
+            <translation>列印比分彙總時出錯。</translation>
         </message>
     </context>
     <context>

@@ -28,6 +28,7 @@
 #include "livedata/livedata.h"
 #include "livedata/livedatasettingsdialog.h"
 #include "scorelink/scorelinksettingsdialog.h"
+#include "print/printstyleselectdialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -360,7 +361,7 @@ void MainWindow::CreateActions() {
     AddAction(system, tr("Reset"), QString(), QKeySequence(), SLOT(DoReset()));
     system->addSeparator();
     AddAction(system, tr("Report..."), QStringLiteral(":/images/fileprint.png"), QKeySequence(),
-              nullptr);
+              SLOT(DoReport()));
     AddAction(system, tr("Save to Text File..."), QString(), QKeySequence(), nullptr);
     AddAction(system, tr("Save to Excel File..."), QString(), QKeySequence(), nullptr);
     system->addSeparator();
@@ -1102,6 +1103,11 @@ void MainWindow::DoReset() {
             return;
         }
     }
+}
+
+void MainWindow::DoReport() {
+    PrintStyleSelectDialog dialog(this, matchInfo, team1List, team2List, eventInfoList);
+    dialog.exec();
 }
 
 // ---- Applying events -------------------------------------------------------

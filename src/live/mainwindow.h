@@ -133,6 +133,7 @@ public slots:
     void DoAppendFreeThrowEvent(int pTeamId, int pPlayerId, EventInfo::EventResult pEventResult);
     void DoPlayerButtonSubstitution(int pTeamId, int pPlayerId);
     void DoReset();
+    void DoReport();
     void DoExit();
     void DoStartTimer();
     void DoPauseTimer();

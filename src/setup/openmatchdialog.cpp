@@ -3,15 +3,18 @@
 #include "app/application.h"
 #include "core/db.h"
 #include "core/eventinfo.h"
+#include "core/eventinfolist.h"
 #include "core/matchinfo.h"
 #include "core/msgbox.h"
 #include "core/playerinfo.h"
 #include "core/playerstatsinfo.h"
+#include "core/playerstatsinfolist.h"
 #include "core/seasoninfo.h"
 #include "core/settings.h"
 #include "core/teaminfo.h"
 #include "live/matchcontroller.h"
 #include "scorelink/scorelinksettingsdialog.h"
+#include "print/printstyleselectdialog.h"
 #include "setup/seasonconfigdialog.h"
 
 #include <QAction>
@@ -65,8 +68,6 @@ OpenMatchDialog::OpenMatchDialog(MatchController* pMatchController)
             &OpenMatchDialog::DoComboLanguageChanged);
     connect(btn_scorelinksettings, &QPushButton::clicked, this, &OpenMatchDialog::DoScoreLinkSetup);
 
-    // The reports come with their own screen; until then the button stays off.
-    btnReport->setEnabled(false);
 
     LoadSeasons(-1);
 
@@ -349,14 +350,13 @@ void OpenMatchDialog::DoRemove() {
 void OpenMatchDialog::DoShowExistsMatchContextMenu(QPoint pos) {
     auto* menu = new QMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* report = menu->addAction(tr("Report..."), this, &OpenMatchDialog::DoReport);
+    menu->addAction(tr("Report..."), this, &OpenMatchDialog::DoReport);
     QAction* text =
         menu->addAction(tr("Save to Text File..."), this, &OpenMatchDialog::DoSaveStatsToTextFile);
     QAction* excel = menu->addAction(tr("Save to Excel File..."), this,
                                      &OpenMatchDialog::DoSaveStatsToExcelFile);
     menu->addAction(tr("Remove"), this, &OpenMatchDialog::DoRemove);
-    // Reports and exports come with the print pipeline and the exporters.
-    report->setEnabled(false);
+    // The exports come with their exporters.
     text->setEnabled(false);
     excel->setEnabled(false);
     // The tree signals viewport coordinates.
@@ -364,8 +364,31 @@ void OpenMatchDialog::DoShowExistsMatchContextMenu(QPoint pos) {
 }
 
 void OpenMatchDialog::DoReport() {
-    // Opens the print style dialog for the stored match once the print
-    // pipeline is part of the program; its button and entry are off till then.
+    QTreeWidgetItem* item = lstExistsMatch->currentItem();
+    if (!item) {
+        MsgBox::ShowInformation(this, tr("Please select one game."));
+        return;
+    }
+    // The report gets copies of its own; the stored rows stay as they are.
+    MatchInfo match;
+    if (!MatchInfo::Load(item->data(0, Qt::UserRole).toInt(), &match)) {
+        MsgBox::ShowCritical(this, tr("Error when load match info."));
+        return;
+    }
+    PlayerStatsInfoList team1Stats;
+    PlayerStatsInfoList team2Stats;
+    if (!team1Stats.Load(match.GetMatchId(), match.GetTeam1Id()) ||
+        !team2Stats.Load(match.GetMatchId(), match.GetTeam2Id())) {
+        MsgBox::ShowCritical(this, tr("Error when load player stats info list."));
+        return;
+    }
+    EventInfoList events;
+    if (!events.Load(match.GetMatchId())) {
+        MsgBox::ShowCritical(this, tr("Error when load event info list."));
+        return;
+    }
+    PrintStyleSelectDialog dialog(this, &match, &team1Stats, &team2Stats, &events);
+    dialog.exec();
 }
 
 void OpenMatchDialog::DoSaveStatsToTextFile() {

@@ -138,7 +138,8 @@ private slots:
         }
         QCOMPARE(menus,
                  (QStringList{"System", "Match Control", "Score Link", "Live Data", "Help"}));
-        for (const char* later : {"Report...", "Save to Text File...", "Save to Excel File..."}) {
+        QVERIFY(Action("Report...")->isEnabled());
+        for (const char* later : {"Save to Text File...", "Save to Excel File..."}) {
             QAction* action = Action(QString::fromLatin1(later));
             QVERIFY2(action, later);
             QVERIFY2(!action->isEnabled(), later);

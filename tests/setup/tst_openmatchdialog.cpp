@@ -219,11 +219,10 @@ private slots:
         QVERIFY(!dialog.windowIcon().isNull());
         QVERIFY(!dialog.windowIcon().pixmap(32, 32).isNull());
 
-        // The reports are not here yet.
         QVERIFY(dialog.btnNewSeason->isEnabled());
         QVERIFY(dialog.btnEditSeason->isEnabled());
         QVERIFY(dialog.btnRemoveSeason->isEnabled());
-        QVERIFY(!dialog.btnReport->isEnabled());
+        QVERIFY(dialog.btnReport->isEnabled());
         QVERIFY(dialog.btn_scorelinksettings->isEnabled());
         QCOMPARE(Boxes::Count(), 0);
     }
@@ -557,7 +556,7 @@ private slots:
         for (QAction* action : menu->actions()) {
             texts << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
         }
-        QCOMPARE(texts, (QStringList{"Report... (off)", "Save to Text File... (off)",
+        QCOMPARE(texts, (QStringList{"Report...", "Save to Text File... (off)",
                                      "Save to Excel File... (off)", "Remove"}));
         menu->close();
 

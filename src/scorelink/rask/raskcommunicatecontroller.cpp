@@ -51,21 +51,21 @@ RaskCommunicateController::~RaskCommunicateController() {
 
 void RaskCommunicateController::DoCptTimerStatusChanged(CptTimerStatus pCptTimerStatus) {
     if (cptTimerManager) {
-        emit cptTimerManager->OnStatusChanged(pCptTimerStatus);
+        cptTimerManager->DoExternalStatus(pCptTimerStatus);
     }
 }
 
 void RaskCommunicateController::DoCptTimerTimeChanged(
     CptTimerStatus pCptTimerStatus, long pTime, CptTimerCountDirection pCptTimerCountDirection) {
     if (cptTimerManager) {
-        emit cptTimerManager->OnTimeChanged(pCptTimerStatus, pTime, pCptTimerCountDirection);
+        cptTimerManager->DoExternalTime(pCptTimerStatus, pTime, pCptTimerCountDirection);
     }
 }
 
 void RaskCommunicateController::DoShtTimerStatusChanged(QString pTimerName,
                                                         ShtTimerStatus pShtTimerStatus) {
     if (shtTimerManager) {
-        emit shtTimerManager->OnStatusChanged(pTimerName, pShtTimerStatus);
+        shtTimerManager->DoExternalStatus(pTimerName, pShtTimerStatus);
     }
 }
 
@@ -73,7 +73,7 @@ void RaskCommunicateController::DoShtTimerTimeChanged(
     QString pTimerName, ShtTimerStatus pShtTimerStatus, int pTime,
     ShtTimerCountDirection pShtTimerCountDirection) {
     if (shtTimerManager) {
-        emit shtTimerManager->OnTimeChanged(pTimerName, pShtTimerStatus, long(pTime),
-                                            pShtTimerCountDirection);
+        shtTimerManager->DoExternalTime(pTimerName, pShtTimerStatus, long(pTime),
+                                        pShtTimerCountDirection);
     }
 }
