@@ -126,6 +126,8 @@ public slots:
     void DoAppendFreeThrowEvent(int pTeamId, int pPlayerId, EventInfo::EventResult pEventResult);
     void DoPlayerButtonSubstitution(int pTeamId, int pPlayerId);
     void DoReset();
+    void DoSaveStatsToTextFile();
+    void DoSaveStatsToExcelFile();
     void DoExit();
     void DoStartTimer();
     void DoPauseTimer();

@@ -3,14 +3,19 @@
 #include "app/application.h"
 #include "core/db.h"
 #include "core/eventinfo.h"
+#include "core/eventinfolist.h"
+#include "core/filedlg.h"
 #include "core/matchinfo.h"
 #include "core/msgbox.h"
 #include "core/playerinfo.h"
 #include "core/playerstatsinfo.h"
+#include "core/playerstatsinfolist.h"
 #include "core/seasoninfo.h"
 #include "core/settings.h"
 #include "core/teaminfo.h"
 #include "live/matchcontroller.h"
+#include "print/excelfileexporter.h"
+#include "print/textfileexporter.h"
 #include "setup/seasonconfigdialog.h"
 
 #include <QAction>
@@ -28,6 +33,14 @@ const QString NoLinkMode = QStringLiteral("None");
 bool IsLinkMode(const QString& pMode) {
     return pMode == QLatin1String("Vantor") || pMode == QLatin1String("Rask");
 }
+
+// A stored match with everything its exports read, for one action.
+struct ExportMatch {
+    MatchInfo match;
+    PlayerStatsInfoList team1;
+    PlayerStatsInfoList team2;
+    EventInfoList events;
+};
 } // namespace
 
 OpenMatchDialog::OpenMatchDialog(MatchController* pMatchController)
@@ -351,15 +364,11 @@ void OpenMatchDialog::DoShowExistsMatchContextMenu(QPoint pos) {
     auto* menu = new QMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction* report = menu->addAction(tr("Report..."), this, &OpenMatchDialog::DoReport);
-    QAction* text =
-        menu->addAction(tr("Save to Text File..."), this, &OpenMatchDialog::DoSaveStatsToTextFile);
-    QAction* excel = menu->addAction(tr("Save to Excel File..."), this,
-                                     &OpenMatchDialog::DoSaveStatsToExcelFile);
+    menu->addAction(tr("Save to Text File..."), this, &OpenMatchDialog::DoSaveStatsToTextFile);
+    menu->addAction(tr("Save to Excel File..."), this, &OpenMatchDialog::DoSaveStatsToExcelFile);
     menu->addAction(tr("Remove"), this, &OpenMatchDialog::DoRemove);
-    // Reports and exports come with the print pipeline and the exporters.
+    // Reports come with the print pipeline.
     report->setEnabled(false);
-    text->setEnabled(false);
-    excel->setEnabled(false);
     // The tree signals viewport coordinates.
     menu->popup(lstExistsMatch->viewport()->mapToGlobal(pos));
 }
@@ -369,12 +378,60 @@ void OpenMatchDialog::DoReport() {
     // pipeline is part of the program; its button and entry are off till then.
 }
 
+// Loads the current stored match for an export; false after the box that
+// says what failed.
+static bool LoadExportMatch(OpenMatchDialog* pDialog, QTreeWidgetItem* pItem, ExportMatch& pOut) {
+    if (!pItem) {
+        MsgBox::ShowInformation(pDialog, OpenMatchDialog::tr("Please select one game."));
+        return false;
+    }
+    if (!MatchInfo::Load(pItem->data(0, Qt::UserRole).toInt(), &pOut.match)) {
+        MsgBox::ShowCritical(pDialog, OpenMatchDialog::tr("Error when load match info."));
+        return false;
+    }
+    const int matchId = pOut.match.GetMatchId();
+    if (!pOut.team1.Load(matchId, pOut.match.GetTeam1Id()) ||
+        !pOut.team2.Load(matchId, pOut.match.GetTeam2Id())) {
+        MsgBox::ShowCritical(pDialog,
+                             OpenMatchDialog::tr("Error when load player stats info list."));
+        return false;
+    }
+    if (!pOut.events.Load(matchId)) {
+        MsgBox::ShowCritical(pDialog, OpenMatchDialog::tr("Error when load event info list."));
+        return false;
+    }
+    return true;
+}
+
 void OpenMatchDialog::DoSaveStatsToTextFile() {
-    // Writes the text report once the exporter is part of the program.
+    ExportMatch stored;
+    if (!LoadExportMatch(this, lstExistsMatch->currentItem(), stored)) {
+        return;
+    }
+    const QString fileName = FileDlg::GetSaveFileName(
+        this, MsgBox::Title(), QString(), tr("Text File (*.txt)"), QStringLiteral("txt"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    // The exporter reports its own failures.
+    TextFileExporter exporter(&stored.match, &stored.team1, &stored.team2, &stored.events);
+    exporter.Export(fileName);
 }
 
 void OpenMatchDialog::DoSaveStatsToExcelFile() {
-    // Writes the spreadsheet once the exporter is part of the program.
+    ExportMatch stored;
+    if (!LoadExportMatch(this, lstExistsMatch->currentItem(), stored)) {
+        return;
+    }
+    const QString fileName = FileDlg::GetSaveFileName(
+        this, MsgBox::Title(), QString(), tr("Excel File (*.xlsx)"), QStringLiteral("xlsx"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    ExcelFileExporter exporter(&stored.match, &stored.team1, &stored.team2, &stored.events);
+    if (!exporter.Export(fileName)) {
+        MsgBox::ShowInformation(this, tr("Save failed."));
+    }
 }
 
 void OpenMatchDialog::DoComboLanguageChanged(int index) {

@@ -138,8 +138,7 @@ private slots:
         }
         QCOMPARE(menus,
                  (QStringList{"System", "Match Control", "Score Link", "Live Data", "Help"}));
-        for (const char* later : {"Report...", "Save to Text File...", "Save to Excel File...",
-                                  "Settings...", "Manual..."}) {
+        for (const char* later : {"Report...", "Settings...", "Manual..."}) {
             QAction* action = Action(QString::fromLatin1(later));
             QVERIFY2(action, later);
             QVERIFY2(!action->isEnabled(), later);
