@@ -134,7 +134,9 @@ def main():
     out.append('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>')
     out.append('<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
                ' xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">')
-    out.append('  <sheetPr><pageSetUpPr fitToPage="1"/></sheetPr>')
+    # Printed at a fixed 94 %: one page wide, and each team's 51 rows on a
+    # page of their own (a fit-to-page set-up would let readers drop the scale
+    # and split a team over two pages).
     out.append('  <dimension ref="A1:AF%d"/>' % LAST_ROW)
     out.append('  <sheetViews><sheetView workbookViewId="0"/></sheetViews>')
     out.append('  <sheetFormatPr defaultRowHeight="%s" customHeight="1"/>' % ROW_HEIGHT)
@@ -170,7 +172,7 @@ def main():
     out.append('  </mergeCells>')
     out.append('  <pageMargins left="0.7" right="0.7" top="0.75" bottom="0.75"'
                ' header="0.3" footer="0.3"/>')
-    out.append('  <pageSetup paperSize="9" scale="94" fitToHeight="0" orientation="landscape"/>')
+    out.append('  <pageSetup paperSize="9" scale="94" orientation="landscape"/>')
     out.append('  <rowBreaks count="1" manualBreakCount="1">'
                '<brk id="%d" max="16383" man="1"/></rowBreaks>' % BLOCK)
     out.append('</worksheet>')

@@ -119,6 +119,7 @@ QString QExcel::FirstSheetPart() const {
 bool QExcel::SelectFirstSheet() {
     sheetData = QDomElement();
     rows.clear();
+    cells.clear();
     if (!opened) {
         return false;
     }
@@ -172,31 +173,37 @@ QDomElement QExcel::RowElement(int row) {
 }
 
 QDomElement QExcel::CellElement(QDomElement& rowElement, int row, int column) {
-    int last = 0;
-    QDomElement before;
-    for (QDomElement cell = rowElement.firstChildElement(QStringLiteral("c")); !cell.isNull();
-         cell = cell.nextSiblingElement(QStringLiteral("c"))) {
-        int c = ColumnOf(cell.attribute(QStringLiteral("r")));
-        if (c <= last) {
-            c = last + 1;
-            cell.setAttribute(QStringLiteral("r"), CellReference(row, c));
+    auto indexed = cells.find(row);
+    if (indexed == cells.end()) {
+        // Cells without a reference follow the one before them.
+        QMap<int, QDomElement> columns;
+        int last = 0;
+        for (QDomElement cell = rowElement.firstChildElement(QStringLiteral("c")); !cell.isNull();
+             cell = cell.nextSiblingElement(QStringLiteral("c"))) {
+            int c = ColumnOf(cell.attribute(QStringLiteral("r")));
+            if (c <= last) {
+                c = last + 1;
+                cell.setAttribute(QStringLiteral("r"), CellReference(row, c));
+            }
+            columns.insert(c, cell);
+            last = c;
         }
-        if (c == column) {
-            return cell;
-        }
-        if (c > column) {
-            before = cell;
-            break;
-        }
-        last = c;
+        indexed = cells.insert(row, columns);
+    }
+    QMap<int, QDomElement>& columns = indexed.value();
+    const auto found = columns.constFind(column);
+    if (found != columns.constEnd()) {
+        return found.value();
     }
     QDomElement element = sheet.createElement(QStringLiteral("c"));
     element.setAttribute(QStringLiteral("r"), CellReference(row, column));
-    if (before.isNull()) {
+    const auto next = columns.upperBound(column);
+    if (next == columns.end()) {
         rowElement.appendChild(element);
     } else {
-        rowElement.insertBefore(element, before);
+        rowElement.insertBefore(element, next.value());
     }
+    columns.insert(column, element);
     // The row's span hint may no longer cover its cells.
     rowElement.removeAttribute(QStringLiteral("spans"));
     return element;
@@ -216,8 +223,10 @@ bool QExcel::SetCellValue(int row, int column, const QString& text) {
     QString value = XmlText(text);
     // Readers turn "_xHHHH_" into a character; escape its underscore so the
     // text reads as it was written.
-    static const QRegularExpression escapeLike(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
-    value.replace(escapeLike, QStringLiteral("_x005F_\\1"));
+    if (value.contains(QLatin1String("_x"))) {
+        static const QRegularExpression escapeLike(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
+        value.replace(escapeLike, QStringLiteral("_x005F_\\1"));
+    }
 
     QDomElement is = sheet.createElement(QStringLiteral("is"));
     QDomElement t = sheet.createElement(QStringLiteral("t"));
@@ -290,6 +299,7 @@ bool QExcel::Save(const QString& fileName) {
 void QExcel::Close() {
     sheetData = QDomElement();
     rows.clear();
+    cells.clear();
     sheet = QDomDocument();
     sheetPart.clear();
     parts.clear();

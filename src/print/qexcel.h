@@ -52,6 +52,8 @@ private:
     QDomDocument sheet;
     QDomElement sheetData;
     QMap<int, QDomElement> rows;
+    // Per row number, its cells by column, filled when the row is first written.
+    QHash<int, QMap<int, QDomElement>> cells;
 };
 
 #endif

@@ -276,8 +276,8 @@ private slots:
         QCOMPARE(book.value("orientation").toString(), QStringLiteral("landscape"));
         QCOMPARE(book.value("paperSize").toInt(), 9); // A4
         QCOMPARE(book.value("scale").toInt(), 94);
-        QCOMPARE(book.value("fitToWidth").toInt(), 1);
-        QVERIFY(book.value("fitToPage").toBool());
+        // A fixed scale: a fit-to-page set-up would let readers split a team.
+        QVERIFY(!book.value("fitToPage").toBool());
         QCOMPARE(book.value("margins").toArray(), QJsonArray({0.7, 0.7, 0.75, 0.75, 0.3, 0.3}));
         // One page per team.
         QCOMPARE(book.value("rowBreaks").toArray(), QJsonArray({51}));

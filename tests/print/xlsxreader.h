@@ -64,8 +64,8 @@ print(json.dumps({
     "orientation": ps.orientation,
     "paperSize": int(ps.paperSize or 0),
     "scale": int(ps.scale or 0),
-    "fitToWidth": int(ps.fitToWidth if ps.fitToWidth is not None else 1),
-    "fitToPage": bool(ws.sheet_properties.pageSetUpPr.fitToPage),
+    "fitToPage": bool(ws.sheet_properties.pageSetUpPr and
+                      ws.sheet_properties.pageSetUpPr.fitToPage),
     "margins": [ws.page_margins.left, ws.page_margins.right, ws.page_margins.top,
                 ws.page_margins.bottom, ws.page_margins.header, ws.page_margins.footer],
     "rowBreaks": [b.id for b in ws.row_breaks.brk],
