@@ -221,6 +221,8 @@ private slots:
                             "N=2",         "O=6",  "P=33.3",     "Q=4",  "R=6", "S=66.7", "T=3",
                             "U=6",         "V=9",  "W=2",        "X=3",  "Y=1", "Z=7",    "AA=4",
                             "AB=2",        "AC=3", "AD=4",       "AE=0"}));
+        // Rows without a player stay empty.
+        ExpectCells(cells, {"!A9", "!B9", "!G9", "!AE9", "!A44", "!G44", "!AE44"});
         // A starter on court for all 15 of his team's points.
         ExpectCells(cells, Row(7, {"B=7", "G=0", "L=-", "AE=+15"}));
         // The team's own events: made before attempts, offensive before defensive.
