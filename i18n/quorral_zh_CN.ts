@@ -609,6 +609,125 @@
         </message>
     </context>
     <context>
+        <name>ExcelFileExporter</name>
+        <message>
+            <source>Score: </source>
+            <translation>比分：</translation>
+        </message>
+        <message>
+            <source>%1 : %2</source>
+            <translation>%1 : %2</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>号码</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>PTS</source>
+            <translation>得分</translation>
+        </message>
+        <message>
+            <source>2 Points</source>
+            <translation>两分球</translation>
+        </message>
+        <message>
+            <source>FG</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>FGA</source>
+            <translation>出手</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>命中率</translation>
+        </message>
+        <message>
+            <source>3 Points</source>
+            <translation>三分球</translation>
+        </message>
+        <message>
+            <source>Free Throw</source>
+            <translation>罚球</translation>
+        </message>
+        <message>
+            <source>Rebounds</source>
+            <translation>篮板</translation>
+        </message>
+        <message>
+            <source>OR</source>
+            <translation>前场</translation>
+        </message>
+        <message>
+            <source>DR</source>
+            <translation>后场</translation>
+        </message>
+        <message>
+            <source>TR</source>
+            <translation>总数</translation>
+        </message>
+        <message>
+            <source>Fast Break</source>
+            <translation>快攻</translation>
+        </message>
+        <message>
+            <source>FB</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>FBA</source>
+            <translation>次数</translation>
+        </message>
+        <message>
+            <source>BS</source>
+            <translation>盖帽</translation>
+        </message>
+        <message>
+            <source>AS</source>
+            <translation>助攻</translation>
+        </message>
+        <message>
+            <source>ST</source>
+            <translation>抢断</translation>
+        </message>
+        <message>
+            <source>TO</source>
+            <translation>失误</translation>
+        </message>
+        <message>
+            <source>FR</source>
+            <translation>被犯规</translation>
+        </message>
+        <message>
+            <source>F</source>
+            <translation>犯规</translation>
+        </message>
+        <message>
+            <source>+/-</source>
+            <translation>正负值</translation>
+        </message>
+        <message>
+            <source>Team: </source>
+            <translation>球队：</translation>
+        </message>
+        <message>
+            <source>Coach: </source>
+            <translation>教练：</translation>
+        </message>
+        <message>
+            <source>OT%1</source>
+            <translation>加时%1</translation>
+        </message>
+    </context>
+    <context>
         <name>FreeThrowWidget</name>
         <message>
             <source>Free Throw...</source>
@@ -978,6 +1097,18 @@
             <source>quorral_manual_eng.pdf</source>
             <translation>quorral_manual_chs.pdf</translation>
         </message>
+        <message>
+            <source>Text File (*.txt)</source>
+            <translation>文本文件 (*.txt)</translation>
+        </message>
+        <message>
+            <source>Excel File (*.xlsx)</source>
+            <translation>Excel 文件 (*.xlsx)</translation>
+        </message>
+        <message>
+            <source>Save failed.</source>
+            <translation>保存失败。</translation>
+        </message>
     </context>
     <context>
         <name>OpenMatchDialog</name>
@@ -1184,6 +1315,18 @@
         <message>
             <source>Error when load event info list.</source>
             <translation>加载事件列表时出错。</translation>
+        </message>
+        <message>
+            <source>Text File (*.txt)</source>
+            <translation>文本文件 (*.txt)</translation>
+        </message>
+        <message>
+            <source>Excel File (*.xlsx)</source>
+            <translation>Excel 文件 (*.xlsx)</translation>
+        </message>
+        <message>
+            <source>Save failed.</source>
+            <translation>保存失败。</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +2107,109 @@ Double click on the item to modify</source>
         <message>
             <source>Score...</source>
             <translation>比分...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TextFileExporter</name>
+        <message>
+            <source>Error when open file.</source>
+            <translation>打开文件时出错。</translation>
+        </message>
+        <message>
+            <source>Save failed.</source>
+            <translation>保存失败。</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>号码</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>PTS</source>
+            <translation>得分</translation>
+        </message>
+        <message>
+            <source>TwoFG</source>
+            <translation>两分命中</translation>
+        </message>
+        <message>
+            <source>TwoFGA</source>
+            <translation>两分出手</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>命中率</translation>
+        </message>
+        <message>
+            <source>ThreeFG</source>
+            <translation>三分命中</translation>
+        </message>
+        <message>
+            <source>ThreeFGA</source>
+            <translation>三分出手</translation>
+        </message>
+        <message>
+            <source>FreeFG</source>
+            <translation>罚球命中</translation>
+        </message>
+        <message>
+            <source>FreeFGA</source>
+            <translation>罚球出手</translation>
+        </message>
+        <message>
+            <source>OR</source>
+            <translation>前场篮板</translation>
+        </message>
+        <message>
+            <source>DR</source>
+            <translation>后场篮板</translation>
+        </message>
+        <message>
+            <source>TR</source>
+            <translation>篮板总数</translation>
+        </message>
+        <message>
+            <source>FB</source>
+            <translation>快攻成功</translation>
+        </message>
+        <message>
+            <source>FBA</source>
+            <translation>快攻次数</translation>
+        </message>
+        <message>
+            <source>BS</source>
+            <translation>盖帽</translation>
+        </message>
+        <message>
+            <source>AS</source>
+            <translation>助攻</translation>
+        </message>
+        <message>
+            <source>ST</source>
+            <translation>抢断</translation>
+        </message>
+        <message>
+            <source>TO</source>
+            <translation>失误</translation>
+        </message>
+        <message>
+            <source>FR</source>
+            <translation>被犯规</translation>
+        </message>
+        <message>
+            <source>F</source>
+            <translation>犯规</translation>
+        </message>
+        <message>
+            <source>+/-</source>
+            <translation>正负值</translation>
         </message>
     </context>
     <context>

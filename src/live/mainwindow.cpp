@@ -5,6 +5,7 @@
 #include "clock/shttimermanager.h"
 #include "core/db.h"
 #include "core/eventinfolist.h"
+#include "core/filedlg.h"
 #include "core/matchinfo.h"
 #include "core/msgbox.h"
 #include "core/playerinfo.h"
@@ -29,6 +30,8 @@
 #include "livedata/livedatasettingsdialog.h"
 #include "scorelink/scorelinksettingsdialog.h"
 #include "print/printstyleselectdialog.h"
+#include "print/excelfileexporter.h"
+#include "print/textfileexporter.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -362,8 +365,10 @@ void MainWindow::CreateActions() {
     system->addSeparator();
     AddAction(system, tr("Report..."), QStringLiteral(":/images/fileprint.png"), QKeySequence(),
               SLOT(DoReport()));
-    AddAction(system, tr("Save to Text File..."), QString(), QKeySequence(), nullptr);
-    AddAction(system, tr("Save to Excel File..."), QString(), QKeySequence(), nullptr);
+    AddAction(system, tr("Save to Text File..."), QString(), QKeySequence(),
+              SLOT(DoSaveStatsToTextFile()));
+    AddAction(system, tr("Save to Excel File..."), QString(), QKeySequence(),
+              SLOT(DoSaveStatsToExcelFile()));
     system->addSeparator();
     AddAction(system, tr("Exit"), QStringLiteral(":/images/exit.png"), QKeySequence(),
               SLOT(DoExit()));
@@ -526,6 +531,30 @@ void MainWindow::ShowQuickGuide() {
 
 void MainWindow::DoQuickGuide() {
     ShowQuickGuide();
+}
+
+void MainWindow::DoSaveStatsToTextFile() {
+    const QString fileName = FileDlg::GetSaveFileName(
+        this, MsgBox::Title(), QString(), tr("Text File (*.txt)"), QStringLiteral("txt"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    // The exporter reports its own failures.
+    TextFileExporter exporter(matchInfo, team1List, team2List, eventInfoList);
+    exporter.Export(fileName);
+}
+
+void MainWindow::DoSaveStatsToExcelFile() {
+    const QString fileName = FileDlg::GetSaveFileName(
+        this, MsgBox::Title(), QString(), tr("Excel File (*.xlsx)"), QStringLiteral("xlsx"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    ExcelFileExporter exporter(matchInfo, team1List, team2List, eventInfoList);
+    if (!exporter.Export(fileName)) {
+        MsgBox::Show(MsgBox::Information, this, tr("Save failed."), QMessageBox::Yes,
+                     QMessageBox::Yes);
+    }
 }
 
 void MainWindow::DoExit() {

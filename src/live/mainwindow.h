@@ -134,6 +134,8 @@ public slots:
     void DoPlayerButtonSubstitution(int pTeamId, int pPlayerId);
     void DoReset();
     void DoReport();
+    void DoSaveStatsToTextFile();
+    void DoSaveStatsToExcelFile();
     void DoExit();
     void DoStartTimer();
     void DoPauseTimer();

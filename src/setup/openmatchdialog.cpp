@@ -4,6 +4,7 @@
 #include "core/db.h"
 #include "core/eventinfo.h"
 #include "core/eventinfolist.h"
+#include "core/filedlg.h"
 #include "core/matchinfo.h"
 #include "core/msgbox.h"
 #include "core/playerinfo.h"
@@ -15,6 +16,8 @@
 #include "live/matchcontroller.h"
 #include "scorelink/scorelinksettingsdialog.h"
 #include "print/printstyleselectdialog.h"
+#include "print/excelfileexporter.h"
+#include "print/textfileexporter.h"
 #include "setup/seasonconfigdialog.h"
 
 #include <QAction>
@@ -32,6 +35,14 @@ const QString NoLinkMode = QStringLiteral("None");
 bool IsLinkMode(const QString& pMode) {
     return pMode == QLatin1String("Vantor") || pMode == QLatin1String("Rask");
 }
+
+// A stored match with everything its exports read, for one action.
+struct ExportMatch {
+    MatchInfo match;
+    PlayerStatsInfoList team1;
+    PlayerStatsInfoList team2;
+    EventInfoList events;
+};
 } // namespace
 
 OpenMatchDialog::OpenMatchDialog(MatchController* pMatchController)
@@ -351,14 +362,9 @@ void OpenMatchDialog::DoShowExistsMatchContextMenu(QPoint pos) {
     auto* menu = new QMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(tr("Report..."), this, &OpenMatchDialog::DoReport);
-    QAction* text =
-        menu->addAction(tr("Save to Text File..."), this, &OpenMatchDialog::DoSaveStatsToTextFile);
-    QAction* excel = menu->addAction(tr("Save to Excel File..."), this,
-                                     &OpenMatchDialog::DoSaveStatsToExcelFile);
+    menu->addAction(tr("Save to Text File..."), this, &OpenMatchDialog::DoSaveStatsToTextFile);
+    menu->addAction(tr("Save to Excel File..."), this, &OpenMatchDialog::DoSaveStatsToExcelFile);
     menu->addAction(tr("Remove"), this, &OpenMatchDialog::DoRemove);
-    // The exports come with their exporters.
-    text->setEnabled(false);
-    excel->setEnabled(false);
     // The tree signals viewport coordinates.
     menu->popup(lstExistsMatch->viewport()->mapToGlobal(pos));
 }
@@ -391,12 +397,60 @@ void OpenMatchDialog::DoReport() {
     dialog.exec();
 }
 
+// Loads the current stored match for an export; false after the box that
+// says what failed.
+static bool LoadExportMatch(OpenMatchDialog* pDialog, QTreeWidgetItem* pItem, ExportMatch& pOut) {
+    if (!pItem) {
+        MsgBox::ShowInformation(pDialog, OpenMatchDialog::tr("Please select one game."));
+        return false;
+    }
+    if (!MatchInfo::Load(pItem->data(0, Qt::UserRole).toInt(), &pOut.match)) {
+        MsgBox::ShowCritical(pDialog, OpenMatchDialog::tr("Error when load match info."));
+        return false;
+    }
+    const int matchId = pOut.match.GetMatchId();
+    if (!pOut.team1.Load(matchId, pOut.match.GetTeam1Id()) ||
+        !pOut.team2.Load(matchId, pOut.match.GetTeam2Id())) {
+        MsgBox::ShowCritical(pDialog,
+                             OpenMatchDialog::tr("Error when load player stats info list."));
+        return false;
+    }
+    if (!pOut.events.Load(matchId)) {
+        MsgBox::ShowCritical(pDialog, OpenMatchDialog::tr("Error when load event info list."));
+        return false;
+    }
+    return true;
+}
+
 void OpenMatchDialog::DoSaveStatsToTextFile() {
-    // Writes the text report once the exporter is part of the program.
+    ExportMatch stored;
+    if (!LoadExportMatch(this, lstExistsMatch->currentItem(), stored)) {
+        return;
+    }
+    const QString fileName = FileDlg::GetSaveFileName(
+        this, MsgBox::Title(), QString(), tr("Text File (*.txt)"), QStringLiteral("txt"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    // The exporter reports its own failures.
+    TextFileExporter exporter(&stored.match, &stored.team1, &stored.team2, &stored.events);
+    exporter.Export(fileName);
 }
 
 void OpenMatchDialog::DoSaveStatsToExcelFile() {
-    // Writes the spreadsheet once the exporter is part of the program.
+    ExportMatch stored;
+    if (!LoadExportMatch(this, lstExistsMatch->currentItem(), stored)) {
+        return;
+    }
+    const QString fileName = FileDlg::GetSaveFileName(
+        this, MsgBox::Title(), QString(), tr("Excel File (*.xlsx)"), QStringLiteral("xlsx"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    ExcelFileExporter exporter(&stored.match, &stored.team1, &stored.team2, &stored.events);
+    if (!exporter.Export(fileName)) {
+        MsgBox::ShowInformation(this, tr("Save failed."));
+    }
 }
 
 void OpenMatchDialog::DoComboLanguageChanged(int index) {

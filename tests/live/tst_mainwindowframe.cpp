@@ -138,13 +138,8 @@ private slots:
         }
         QCOMPARE(menus,
                  (QStringList{"System", "Match Control", "Score Link", "Live Data", "Help"}));
-        QVERIFY(Action("Report...")->isEnabled());
-        for (const char* later : {"Save to Text File...", "Save to Excel File..."}) {
-            QAction* action = Action(QString::fromLatin1(later));
-            QVERIFY2(action, later);
-            QVERIFY2(!action->isEnabled(), later);
-        }
-        for (const char* entry : {"Settings...", "Manual..."}) {
+        for (const char* entry : {"Report...", "Save to Text File...", "Save to Excel File...",
+                                  "Settings...", "Manual..."}) {
             QAction* action = Action(QString::fromLatin1(entry));
             QVERIFY2(action, entry);
             QVERIFY2(action->isEnabled(), entry);

@@ -556,8 +556,8 @@ private slots:
         for (QAction* action : menu->actions()) {
             texts << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
         }
-        QCOMPARE(texts, (QStringList{"Report...", "Save to Text File... (off)",
-                                     "Save to Excel File... (off)", "Remove"}));
+        QCOMPARE(texts, (QStringList{"Report...", "Save to Text File...", "Save to Excel File...",
+                                     "Remove"}));
         menu->close();
 
         // It opens without a selection too; Remove then only reminds.
