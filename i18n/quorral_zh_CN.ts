@@ -76,6 +76,13 @@
         </message>
     </context>
     <context>
+        <name>ClockSourceFilter</name>
+        <message>
+            <source>The clock source "%1" cannot be found: clock datagrams from it are ignored.</source>
+            <translation>找不到计时信号源“%1”：将忽略来自它的计时数据。</translation>
+        </message>
+    </context>
+    <context>
         <name>CourtWidget</name>
         <message>
             <source>Miss</source>
@@ -473,7 +480,7 @@
         </message>
         <message>
             <source>Left click: Miss, Right click: Shot</source>
-            <translation>左键：未中，右键：投中</translation>
+            <translation>左键：不中，右键：命中</translation>
         </message>
         <message>
             <source>Error when update match info.</source>
@@ -696,7 +703,7 @@
         </message>
         <message>
             <source>English</source>
-            <translation>英语</translation>
+            <translation>English</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
@@ -704,7 +711,7 @@
         </message>
         <message>
             <source>Chinese Traditional</source>
-            <translation>繁体中文</translation>
+            <translation>繁體中文</translation>
         </message>
         <message>
             <source>Season:</source>
@@ -1010,9 +1017,9 @@
             <source>Left Click: Shot Miss
 Right Click: Shot Made
 Middle Click: Shot Miss or Blocked</source>
-            <translation>左键：投篮未中
+            <translation>左键：投篮不中
 右键：投篮命中
-中键：投篮未中或被盖帽</translation>
+中键：投篮不中或被盖帽</translation>
         </message>
         <message>
             <source>On court players</source>
@@ -1062,7 +1069,7 @@ Double click on the item to modify</source>
             <translation>3</translation>
         </message>
         <message>
-            <source>Standard Points：</source>
+            <source>Standard Points:</source>
             <translation>得分分值：</translation>
         </message>
         <message>
@@ -1222,7 +1229,7 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Coach:</source>
-            <translation>主教练：</translation>
+            <translation>教练：</translation>
         </message>
         <message>
             <source>Players</source>
@@ -1371,6 +1378,26 @@ Double click on the item to modify</source>
         <message>
             <source>Error when rollback season info.</source>
             <translation>撤销赛季修改时出错。</translation>
+        </message>
+        <message>
+            <source>Please enter the team name.</source>
+            <translation>请输入球队名称。</translation>
+        </message>
+        <message>
+            <source>This file is not a list of names in UTF-8, GB18030 or Big5. No player was imported.</source>
+            <translation>该文件不是 UTF-8、GB18030 或 Big5 编码的名单，未导入任何球员。</translation>
+        </message>
+        <message>
+            <source>Players imported: %1.</source>
+            <translation>已导入球员：%1 名。</translation>
+        </message>
+        <message>
+            <source>Not imported, over the limit of %1 players: %2.</source>
+            <translation>超过 %1 名球员上限而未导入：%2 名。</translation>
+        </message>
+        <message>
+            <source>Please enter the season name.</source>
+            <translation>请输入赛季名称。</translation>
         </message>
     </context>
     <context>

@@ -76,6 +76,13 @@
         </message>
     </context>
     <context>
+        <name>ClockSourceFilter</name>
+        <message>
+            <source>The clock source "%1" cannot be found: clock datagrams from it are ignored.</source>
+            <translation>找不到計時訊號源「%1」：將忽略來自它的計時資料。</translation>
+        </message>
+    </context>
+    <context>
         <name>CourtWidget</name>
         <message>
             <source>Miss</source>
@@ -94,7 +101,7 @@
         </message>
         <message>
             <source>Sample Season</source>
-            <translation>示例賽季</translation>
+            <translation>範例賽季</translation>
         </message>
         <message>
             <source>Team A</source>
@@ -399,11 +406,11 @@
         </message>
         <message>
             <source>Error when load team info.</source>
-            <translation>載入球隊資訊時出錯。</translation>
+            <translation>載入球隊資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when load player info.</source>
-            <translation>載入球員資訊時出錯。</translation>
+            <translation>載入球員資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Wrong event index.</source>
@@ -411,7 +418,7 @@
         </message>
         <message>
             <source>Item not exists.</source>
-            <translation>該條目不存在。</translation>
+            <translation>該項目不存在。</translation>
         </message>
     </context>
     <context>
@@ -473,19 +480,19 @@
         </message>
         <message>
             <source>Left click: Miss, Right click: Shot</source>
-            <translation>左鍵：未中，右鍵：投中</translation>
+            <translation>左鍵：未進，右鍵：命中</translation>
         </message>
         <message>
             <source>Error when update match info.</source>
-            <translation>更新比賽資訊時出錯。</translation>
+            <translation>更新比賽資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when update player stats info.</source>
-            <translation>更新球員統計資訊時出錯。</translation>
+            <translation>更新球員統計資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when load team info.</source>
-            <translation>讀取球隊資訊時出錯。</translation>
+            <translation>讀取球隊資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>System</source>
@@ -681,7 +688,7 @@
         </message>
         <message>
             <source>Error when remove event info.</source>
-            <translation>刪除事件資訊時出錯。</translation>
+            <translation>刪除事件資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Can not found player stats info.</source>
@@ -696,11 +703,11 @@
         </message>
         <message>
             <source>English</source>
-            <translation>英語</translation>
+            <translation>English</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
-            <translation>簡體中文</translation>
+            <translation>简体中文</translation>
         </message>
         <message>
             <source>Chinese Traditional</source>
@@ -1010,9 +1017,9 @@
             <source>Left Click: Shot Miss
 Right Click: Shot Made
 Middle Click: Shot Miss or Blocked</source>
-            <translation>左鍵：投籃未中
+            <translation>左鍵：投籃未進
 右鍵：投籃命中
-中鍵：投籃未中或被阻攻</translation>
+中鍵：投籃未進或被阻攻</translation>
         </message>
         <message>
             <source>On court players</source>
@@ -1031,7 +1038,7 @@ Right Click: Substitution</source>
         <message>
             <source>List of all events
 Double click on the item to modify</source>
-            <translation>全部事件列表
+            <translation>全部事件清單
 雙擊項目可修改</translation>
         </message>
     </context>
@@ -1062,7 +1069,7 @@ Double click on the item to modify</source>
             <translation>3</translation>
         </message>
         <message>
-            <source>Standard Points：</source>
+            <source>Standard Points:</source>
             <translation>得分分值：</translation>
         </message>
         <message>
@@ -1107,23 +1114,23 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Error when get rule info list.</source>
-            <translation>讀取規則列表時出錯。</translation>
+            <translation>讀取規則清單時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when update rule info.</source>
-            <translation>儲存規則資訊時出錯。</translation>
+            <translation>儲存規則資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when load rule info.</source>
-            <translation>讀取規則資訊時出錯。</translation>
+            <translation>讀取規則資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when insert rule info.</source>
-            <translation>新增規則資訊時出錯。</translation>
+            <translation>新增規則資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when get season info list.</source>
-            <translation>讀取賽季列表時出錯。</translation>
+            <translation>讀取賽季清單時發生錯誤。</translation>
         </message>
         <message>
             <source>This rule is used by a season and cannot be deleted.</source>
@@ -1135,7 +1142,7 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Error when delete rule info.</source>
-            <translation>刪除規則資訊時出錯。</translation>
+            <translation>刪除規則資訊時發生錯誤。</translation>
         </message>
     </context>
     <context>
@@ -1202,7 +1209,7 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Team Detail</source>
-            <translation>球隊詳情</translation>
+            <translation>球隊詳細資料</translation>
         </message>
         <message>
             <source>Team Name:</source>
@@ -1222,7 +1229,7 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Coach:</source>
-            <translation>總教練：</translation>
+            <translation>教練：</translation>
         </message>
         <message>
             <source>Players</source>
@@ -1238,11 +1245,11 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Player Detail</source>
-            <translation>球員詳情</translation>
+            <translation>球員詳細資料</translation>
         </message>
         <message>
             <source>Number:</source>
-            <translation>號碼：</translation>
+            <translation>背號：</translation>
         </message>
         <message>
             <source>Name:</source>
@@ -1274,31 +1281,31 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Error when insert season info.</source>
-            <translation>新增賽季資訊時出錯。</translation>
+            <translation>新增賽季資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when load season info.</source>
-            <translation>讀取賽季資訊時出錯。</translation>
+            <translation>讀取賽季資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when get rule info list.</source>
-            <translation>讀取規則列表時出錯。</translation>
+            <translation>讀取規則清單時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when get team info list.</source>
-            <translation>讀取球隊列表時出錯。</translation>
+            <translation>讀取球隊清單時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when get player info list.</source>
-            <translation>讀取球員列表時出錯。</translation>
+            <translation>讀取球員清單時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when update team info.</source>
-            <translation>儲存球隊資訊時出錯。</translation>
+            <translation>儲存球隊資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when update player info.</source>
-            <translation>儲存球員資訊時出錯。</translation>
+            <translation>儲存球員資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when begin rule transaction.</source>
@@ -1306,19 +1313,19 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Error when keep rule info.</source>
-            <translation>保留規則修改時出錯。</translation>
+            <translation>保留規則修改時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when undo rule info.</source>
-            <translation>復原規則修改時出錯。</translation>
+            <translation>復原規則修改時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when load team info.</source>
-            <translation>讀取球隊資訊時出錯。</translation>
+            <translation>讀取球隊資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when load player info.</source>
-            <translation>讀取球員資訊時出錯。</translation>
+            <translation>讀取球員資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>New Team</source>
@@ -1326,7 +1333,7 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Error when insert team info.</source>
-            <translation>新增球隊資訊時出錯。</translation>
+            <translation>新增球隊資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>All players of this team will be deleted. Are you sure to delete it?</source>
@@ -1334,7 +1341,7 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Error when delete team info.</source>
-            <translation>刪除球隊資訊時出錯。</translation>
+            <translation>刪除球隊資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Player</source>
@@ -1342,7 +1349,7 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Error when insert player info.</source>
-            <translation>新增球員資訊時出錯。</translation>
+            <translation>新增球員資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Are you sure to delete this player?</source>
@@ -1350,7 +1357,7 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Error when delete player info.</source>
-            <translation>刪除球員資訊時出錯。</translation>
+            <translation>刪除球員資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Text Files (*.txt)</source>
@@ -1362,15 +1369,35 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Error when update season info.</source>
-            <translation>儲存賽季資訊時出錯。</translation>
+            <translation>儲存賽季資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when commit season info.</source>
-            <translation>提交賽季資訊時出錯。</translation>
+            <translation>提交賽季資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when rollback season info.</source>
-            <translation>復原賽季修改時出錯。</translation>
+            <translation>復原賽季修改時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Please enter the team name.</source>
+            <translation>請輸入球隊名稱。</translation>
+        </message>
+        <message>
+            <source>This file is not a list of names in UTF-8, GB18030 or Big5. No player was imported.</source>
+            <translation>該檔案不是 UTF-8、GB18030 或 Big5 編碼的名單，未匯入任何球員。</translation>
+        </message>
+        <message>
+            <source>Players imported: %1.</source>
+            <translation>已匯入球員：%1 名。</translation>
+        </message>
+        <message>
+            <source>Not imported, over the limit of %1 players: %2.</source>
+            <translation>超過 %1 名球員上限而未匯入：%2 名。</translation>
+        </message>
+        <message>
+            <source>Please enter the season name.</source>
+            <translation>請輸入賽季名稱。</translation>
         </message>
     </context>
     <context>
