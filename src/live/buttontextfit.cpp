@@ -15,6 +15,18 @@ const char* const kBaseFont = "quorralBaseFont";
 const char* const kFullText = "quorralFullText";
 const char* const kShownText = "quorralShownText";
 const char* const kFitting = "quorralFitting";
+const char* const kOwnToolTip = "quorralOwnToolTip";
+
+// The tool tip carries the whole of an elided text; a tool tip that the
+// button had of its own is left alone.
+void ShowWholeText(QAbstractButton* pButton, const QString& pWholeText) {
+    const bool own = pButton->property(kOwnToolTip).toBool();
+    if (!own && !pButton->toolTip().isEmpty()) {
+        return;
+    }
+    pButton->setToolTip(pWholeText);
+    pButton->setProperty(kOwnToolTip, !pWholeText.isEmpty());
+}
 
 int WidthOf(const QString& pText, const QFont& pFont) {
     // "&&" shows as one '&'; a single '&' marks a shortcut and is not drawn.
@@ -67,7 +79,7 @@ void ButtonTextFit::Refit(QAbstractButton* pButton) {
         fullText = pButton->text();
         pButton->setProperty(kFullText, fullText);
         pButton->setProperty(kShownText, fullText);
-        pButton->setToolTip(QString());
+        ShowWholeText(pButton, QString());
         if (pButton->font() != font) {
             pButton->setFont(font);
         }
@@ -104,7 +116,7 @@ void ButtonTextFit::Refit(QAbstractButton* pButton) {
     if (pButton->text() != shown) {
         pButton->setText(shown);
     }
-    pButton->setToolTip(shown == fullText ? QString() : fullText);
+    ShowWholeText(pButton, shown == fullText ? QString() : fullText);
     pButton->setProperty(kShownText, shown);
     pButton->setProperty(kFitting, false);
 }

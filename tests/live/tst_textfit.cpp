@@ -129,6 +129,53 @@ private slots:
             }
         }
     }
+    // One button through the sizes: full font with room, smaller font when
+    // squeezed, elided (whole text in the tool tip) only below the smallest
+    // size, and back again when the room returns.
+    void buttonShrinksThenElides() {
+        QWidget host;
+        host.resize(400, 100);
+        auto* button = new QPushButton(QStringLiteral("DEF REBOUND"), &host);
+        button->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        ButtonTextFit::Install(button);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto fits = [&] {
+            return button->fontMetrics().horizontalAdvance(button->text()) <=
+                   ButtonTextFit::TextRect(button).width();
+        };
+
+        button->setGeometry(0, 0, 200, 30);
+        QCOMPARE(button->font().pointSizeF(), 9.0);
+        QCOMPARE(button->text(), QStringLiteral("DEF REBOUND"));
+
+        button->setGeometry(0, 0, 80, 30);
+        QVERIFY(button->font().pointSizeF() < 9.0);
+        QVERIFY(button->font().pointSizeF() >= ButtonTextFit::kMinPointSize);
+        QCOMPARE(button->text(), QStringLiteral("DEF REBOUND"));
+        QVERIFY(fits());
+        QVERIFY(button->toolTip().isEmpty());
+
+        button->setGeometry(0, 0, 40, 30);
+        QCOMPARE(button->font().pointSizeF(), ButtonTextFit::kMinPointSize);
+        QVERIFY(button->text().endsWith(QChar(0x2026)));
+        QVERIFY(fits());
+        QCOMPARE(button->toolTip(), QStringLiteral("DEF REBOUND"));
+
+        button->setGeometry(0, 0, 200, 30);
+        QCOMPARE(button->text(), QStringLiteral("DEF REBOUND"));
+        QCOMPARE(button->font().pointSizeF(), 9.0);
+        QVERIFY(button->toolTip().isEmpty());
+
+        // A new text is fitted once the layout has had its turn.
+        button->setGeometry(0, 0, 130, 30);
+        button->setText(QStringLiteral("OFFENSIVE REBOUND"));
+        ButtonTextFit::Refit(button);
+        QCoreApplication::processEvents();
+        QCOMPARE(button->text(), QStringLiteral("OFFENSIVE REBOUND"));
+        QVERIFY(button->font().pointSizeF() < 9.0);
+        QVERIFY(fits());
+    }
 };
 
 QUORRAL_TEST_CLASS(TestTextFit)
