@@ -229,7 +229,8 @@ private slots:
 
         // Looked up once, without blocking; the feeds share the answer.
         const ClockSourceFilter probe = ClockSourceFilter::FromSettings();
-        QTRY_VERIFY_WITH_TIMEOUT(!probe.IsResolving(), 10000);
+        // A resolver without network may take its time-outs before it says no.
+        QTRY_VERIFY_WITH_TIMEOUT(!probe.IsResolving(), 30000);
         QCOMPARE(probe.IsAllowed(QHostAddress::LocalHost), allowed);
 
         QSignalSpy gameSpy(&game, &CptTimerManager::OnStatusChanged);
