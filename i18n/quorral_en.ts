@@ -83,6 +83,13 @@
     </message>
 </context>
 <context>
+    <name>ClockSourceFilter</name>
+    <message>
+        <source>The clock source &quot;%1&quot; cannot be found: clock datagrams from it are ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CourtWidget</name>
     <message>
         <source>Miss</source>
@@ -1121,14 +1128,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Chinese Simplified</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chinese Traditional</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Season:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1325,6 +1324,14 @@
     <message>
         <source>Save failed.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>繁體中文</translation>
     </message>
 </context>
 <context>
@@ -1560,10 +1567,6 @@ Double click on the item to modify</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Standard Points：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Player Numbers:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1633,6 +1636,10 @@ Double click on the item to modify</source>
     </message>
     <message>
         <source>Error when delete rule info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Points:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1910,6 +1917,26 @@ Double click on the item to modify</source>
     </message>
     <message>
         <source>Error when rollback season info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the team name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not a list of names in UTF-8, GB18030 or Big5. No player was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players imported: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not imported, over the limit of %1 players: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the season name.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

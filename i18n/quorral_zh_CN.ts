@@ -83,6 +83,13 @@
         </message>
     </context>
     <context>
+        <name>ClockSourceFilter</name>
+        <message>
+            <source>The clock source "%1" cannot be found: clock datagrams from it are ignored.</source>
+            <translation>找不到计时信号源“%1”：将忽略来自它的计时数据。</translation>
+        </message>
+    </context>
+    <context>
         <name>CourtWidget</name>
         <message>
             <source>Miss</source>
@@ -878,10 +885,6 @@
             <translation>Quorral - %1</translation>
         </message>
         <message>
-            <source>Left click: Miss, Right click: Shot</source>
-            <translation>左键：未中，右键：投中</translation>
-        </message>
-        <message>
             <source>Error when update match info.</source>
             <translation>更新比赛信息时出错。</translation>
         </message>
@@ -1109,6 +1112,10 @@
             <source>Save failed.</source>
             <translation>保存失败。</translation>
         </message>
+        <message>
+            <source>Left click: Miss, Right click: Shot</source>
+            <translation>左键：不中，右键：命中</translation>
+        </message>
     </context>
     <context>
         <name>OpenMatchDialog</name>
@@ -1117,16 +1124,8 @@
             <translation>语言：</translation>
         </message>
         <message>
-            <source>English</source>
-            <translation>英语</translation>
-        </message>
-        <message>
             <source>Chinese Simplified</source>
             <translation>简体中文</translation>
-        </message>
-        <message>
-            <source>Chinese Traditional</source>
-            <translation>繁体中文</translation>
         </message>
         <message>
             <source>Season:</source>
@@ -1328,6 +1327,14 @@
             <source>Save failed.</source>
             <translation>保存失败。</translation>
         </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Chinese Traditional</source>
+            <translation>繁體中文</translation>
+        </message>
     </context>
     <context>
         <name>PeriodScoreWidget</name>
@@ -1511,14 +1518,6 @@
             <translation>手动修改球队得分</translation>
         </message>
         <message>
-            <source>Left Click: Shot Miss
-Right Click: Shot Made
-Middle Click: Shot Miss or Blocked</source>
-            <translation>左键：投篮未中
-右键：投篮命中
-中键：投篮未中或被盖帽</translation>
-        </message>
-        <message>
             <source>On court players</source>
             <translation>场上球员</translation>
         </message>
@@ -1537,6 +1536,14 @@ Right Click: Substitution</source>
 Double click on the item to modify</source>
             <translation>全部事件列表
 双击条目可修改</translation>
+        </message>
+        <message>
+            <source>Left Click: Shot Miss
+Right Click: Shot Made
+Middle Click: Shot Miss or Blocked</source>
+            <translation>左键：投篮不中
+右键：投篮命中
+中键：投篮不中或被盖帽</translation>
         </message>
     </context>
     <context>
@@ -1564,10 +1571,6 @@ Double click on the item to modify</source>
         <message>
             <source>3</source>
             <translation>3</translation>
-        </message>
-        <message>
-            <source>Standard Points：</source>
-            <translation>得分分值：</translation>
         </message>
         <message>
             <source>Player Numbers:</source>
@@ -1640,6 +1643,10 @@ Double click on the item to modify</source>
         <message>
             <source>Error when delete rule info.</source>
             <translation>删除规则信息时出错。</translation>
+        </message>
+        <message>
+            <source>Standard Points:</source>
+            <translation>得分分值：</translation>
         </message>
     </context>
     <context>
@@ -1766,10 +1773,6 @@ Double click on the item to modify</source>
         <message>
             <source>Nick Name:</source>
             <translation>简称：</translation>
-        </message>
-        <message>
-            <source>Coach:</source>
-            <translation>主教练：</translation>
         </message>
         <message>
             <source>Players</source>
@@ -1918,6 +1921,30 @@ Double click on the item to modify</source>
         <message>
             <source>Error when rollback season info.</source>
             <translation>撤销赛季修改时出错。</translation>
+        </message>
+        <message>
+            <source>Coach:</source>
+            <translation>教练：</translation>
+        </message>
+        <message>
+            <source>Please enter the team name.</source>
+            <translation>请输入球队名称。</translation>
+        </message>
+        <message>
+            <source>This file is not a list of names in UTF-8, GB18030 or Big5. No player was imported.</source>
+            <translation>该文件不是 UTF-8、GB18030 或 Big5 编码的名单，未导入任何球员。</translation>
+        </message>
+        <message>
+            <source>Players imported: %1.</source>
+            <translation>已导入球员：%1 名。</translation>
+        </message>
+        <message>
+            <source>Not imported, over the limit of %1 players: %2.</source>
+            <translation>超过 %1 名球员上限而未导入：%2 名。</translation>
+        </message>
+        <message>
+            <source>Please enter the season name.</source>
+            <translation>请输入赛季名称。</translation>
         </message>
     </context>
     <context>

@@ -83,6 +83,13 @@
         </message>
     </context>
     <context>
+        <name>ClockSourceFilter</name>
+        <message>
+            <source>The clock source "%1" cannot be found: clock datagrams from it are ignored.</source>
+            <translation>找不到計時訊號源「%1」：將忽略來自它的計時資料。</translation>
+        </message>
+    </context>
+    <context>
         <name>CourtWidget</name>
         <message>
             <source>Miss</source>
@@ -98,10 +105,6 @@
         <message>
             <source>RULENAME</source>
             <translation>CBA</translation>
-        </message>
-        <message>
-            <source>Sample Season</source>
-            <translation>示例賽季</translation>
         </message>
         <message>
             <source>Team A</source>
@@ -142,6 +145,10 @@
         <message>
             <source>The database was of another version. It was moved aside to %1 and a new database was built.</source>
             <translation>原資料庫屬於其他版本，已移至 %1，並已新建資料庫。</translation>
+        </message>
+        <message>
+            <source>Sample Season</source>
+            <translation>範例賽季</translation>
         </message>
     </context>
     <context>
@@ -592,20 +599,20 @@
             <translation>刪除</translation>
         </message>
         <message>
-            <source>Error when load team info.</source>
-            <translation>載入球隊資訊時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when load player info.</source>
-            <translation>載入球員資訊時出錯。</translation>
-        </message>
-        <message>
             <source>Wrong event index.</source>
             <translation>事件索引錯誤。</translation>
         </message>
         <message>
+            <source>Error when load team info.</source>
+            <translation>載入球隊資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>載入球員資訊時發生錯誤。</translation>
+        </message>
+        <message>
             <source>Item not exists.</source>
-            <translation>該條目不存在。</translation>
+            <translation>該項目不存在。</translation>
         </message>
     </context>
     <context>
@@ -878,22 +885,6 @@
             <translation>Quorral - %1</translation>
         </message>
         <message>
-            <source>Left click: Miss, Right click: Shot</source>
-            <translation>左鍵：未中，右鍵：投中</translation>
-        </message>
-        <message>
-            <source>Error when update match info.</source>
-            <translation>更新比賽資訊時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when update player stats info.</source>
-            <translation>更新球員統計資訊時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when load team info.</source>
-            <translation>讀取球隊資訊時出錯。</translation>
-        </message>
-        <message>
             <source>System</source>
             <translation>系統</translation>
         </message>
@@ -1086,10 +1077,6 @@
             <translation>確定要重設比賽嗎？</translation>
         </message>
         <message>
-            <source>Error when remove event info.</source>
-            <translation>刪除事件資訊時出錯。</translation>
-        </message>
-        <message>
             <source>Can not found player stats info.</source>
             <translation>找不到球員統計資訊。</translation>
         </message>
@@ -1109,20 +1096,32 @@
             <source>Save failed.</source>
             <translation>儲存失敗。</translation>
         </message>
+        <message>
+            <source>Left click: Miss, Right click: Shot</source>
+            <translation>左鍵：未進，右鍵：命中</translation>
+        </message>
+        <message>
+            <source>Error when update match info.</source>
+            <translation>更新比賽資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when update player stats info.</source>
+            <translation>更新球員統計資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>讀取球隊資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when remove event info.</source>
+            <translation>刪除事件資訊時發生錯誤。</translation>
+        </message>
     </context>
     <context>
         <name>OpenMatchDialog</name>
         <message>
             <source>Language:</source>
             <translation>語言：</translation>
-        </message>
-        <message>
-            <source>English</source>
-            <translation>英語</translation>
-        </message>
-        <message>
-            <source>Chinese Simplified</source>
-            <translation>簡體中文</translation>
         </message>
         <message>
             <source>Chinese Traditional</source>
@@ -1328,6 +1327,14 @@
             <source>Save failed.</source>
             <translation>儲存失敗。</translation>
         </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Chinese Simplified</source>
+            <translation>简体中文</translation>
+        </message>
     </context>
     <context>
         <name>PeriodScoreWidget</name>
@@ -1511,14 +1518,6 @@
             <translation>手動修改球隊得分</translation>
         </message>
         <message>
-            <source>Left Click: Shot Miss
-Right Click: Shot Made
-Middle Click: Shot Miss or Blocked</source>
-            <translation>左鍵：投籃未中
-右鍵：投籃命中
-中鍵：投籃未中或被阻攻</translation>
-        </message>
-        <message>
             <source>On court players</source>
             <translation>場上球員</translation>
         </message>
@@ -1533,9 +1532,17 @@ Right Click: Substitution</source>
             <translation>球員統計</translation>
         </message>
         <message>
+            <source>Left Click: Shot Miss
+Right Click: Shot Made
+Middle Click: Shot Miss or Blocked</source>
+            <translation>左鍵：投籃未進
+右鍵：投籃命中
+中鍵：投籃未進或被阻攻</translation>
+        </message>
+        <message>
             <source>List of all events
 Double click on the item to modify</source>
-            <translation>全部事件列表
+            <translation>全部事件清單
 雙擊項目可修改</translation>
         </message>
     </context>
@@ -1564,10 +1571,6 @@ Double click on the item to modify</source>
         <message>
             <source>3</source>
             <translation>3</translation>
-        </message>
-        <message>
-            <source>Standard Points：</source>
-            <translation>得分分值：</translation>
         </message>
         <message>
             <source>Player Numbers:</source>
@@ -1610,26 +1613,6 @@ Double click on the item to modify</source>
             <translation>全隊犯規歸零：</translation>
         </message>
         <message>
-            <source>Error when get rule info list.</source>
-            <translation>讀取規則列表時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when update rule info.</source>
-            <translation>儲存規則資訊時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when load rule info.</source>
-            <translation>讀取規則資訊時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when insert rule info.</source>
-            <translation>新增規則資訊時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when get season info list.</source>
-            <translation>讀取賽季列表時出錯。</translation>
-        </message>
-        <message>
             <source>This rule is used by a season and cannot be deleted.</source>
             <translation>該規則正被某個賽季使用，無法刪除。</translation>
         </message>
@@ -1638,8 +1621,32 @@ Double click on the item to modify</source>
             <translation>確定要刪除該規則嗎？</translation>
         </message>
         <message>
+            <source>Standard Points:</source>
+            <translation>得分分值：</translation>
+        </message>
+        <message>
+            <source>Error when get rule info list.</source>
+            <translation>讀取規則清單時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when update rule info.</source>
+            <translation>儲存規則資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when load rule info.</source>
+            <translation>讀取規則資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when insert rule info.</source>
+            <translation>新增規則資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when get season info list.</source>
+            <translation>讀取賽季清單時發生錯誤。</translation>
+        </message>
+        <message>
             <source>Error when delete rule info.</source>
-            <translation>刪除規則資訊時出錯。</translation>
+            <translation>刪除規則資訊時發生錯誤。</translation>
         </message>
     </context>
     <context>
@@ -1748,10 +1755,6 @@ Double click on the item to modify</source>
             <translation>刪除球隊</translation>
         </message>
         <message>
-            <source>Team Detail</source>
-            <translation>球隊詳情</translation>
-        </message>
-        <message>
             <source>Team Name:</source>
             <translation>球隊名稱：</translation>
         </message>
@@ -1768,10 +1771,6 @@ Double click on the item to modify</source>
             <translation>簡稱：</translation>
         </message>
         <message>
-            <source>Coach:</source>
-            <translation>總教練：</translation>
-        </message>
-        <message>
             <source>Players</source>
             <translation>球員</translation>
         </message>
@@ -1782,14 +1781,6 @@ Double click on the item to modify</source>
         <message>
             <source>Remove Player</source>
             <translation>刪除球員</translation>
-        </message>
-        <message>
-            <source>Player Detail</source>
-            <translation>球員詳情</translation>
-        </message>
-        <message>
-            <source>Number:</source>
-            <translation>號碼：</translation>
         </message>
         <message>
             <source>Name:</source>
@@ -1820,84 +1811,24 @@ Double click on the item to modify</source>
             <translation>請先建立一個規則。</translation>
         </message>
         <message>
-            <source>Error when insert season info.</source>
-            <translation>新增賽季資訊時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when load season info.</source>
-            <translation>讀取賽季資訊時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when get rule info list.</source>
-            <translation>讀取規則列表時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when get team info list.</source>
-            <translation>讀取球隊列表時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when get player info list.</source>
-            <translation>讀取球員列表時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when update team info.</source>
-            <translation>儲存球隊資訊時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when update player info.</source>
-            <translation>儲存球員資訊時出錯。</translation>
-        </message>
-        <message>
             <source>Error when begin rule transaction.</source>
             <translation>無法開始編輯規則。</translation>
-        </message>
-        <message>
-            <source>Error when keep rule info.</source>
-            <translation>保留規則修改時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when undo rule info.</source>
-            <translation>復原規則修改時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when load team info.</source>
-            <translation>讀取球隊資訊時出錯。</translation>
-        </message>
-        <message>
-            <source>Error when load player info.</source>
-            <translation>讀取球員資訊時出錯。</translation>
         </message>
         <message>
             <source>New Team</source>
             <translation>新球隊</translation>
         </message>
         <message>
-            <source>Error when insert team info.</source>
-            <translation>新增球隊資訊時出錯。</translation>
-        </message>
-        <message>
             <source>All players of this team will be deleted. Are you sure to delete it?</source>
             <translation>該球隊的所有球員都將被刪除。確定要刪除該球隊嗎？</translation>
-        </message>
-        <message>
-            <source>Error when delete team info.</source>
-            <translation>刪除球隊資訊時出錯。</translation>
         </message>
         <message>
             <source>Player</source>
             <translation>球員</translation>
         </message>
         <message>
-            <source>Error when insert player info.</source>
-            <translation>新增球員資訊時出錯。</translation>
-        </message>
-        <message>
             <source>Are you sure to delete this player?</source>
             <translation>確定要刪除該球員嗎？</translation>
-        </message>
-        <message>
-            <source>Error when delete player info.</source>
-            <translation>刪除球員資訊時出錯。</translation>
         </message>
         <message>
             <source>Text Files (*.txt)</source>
@@ -1908,16 +1839,112 @@ Double click on the item to modify</source>
             <translation>匯入球員失敗。</translation>
         </message>
         <message>
+            <source>Team Detail</source>
+            <translation>球隊詳細資料</translation>
+        </message>
+        <message>
+            <source>Coach:</source>
+            <translation>教練：</translation>
+        </message>
+        <message>
+            <source>Player Detail</source>
+            <translation>球員詳細資料</translation>
+        </message>
+        <message>
+            <source>Number:</source>
+            <translation>背號：</translation>
+        </message>
+        <message>
+            <source>Error when insert season info.</source>
+            <translation>新增賽季資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when load season info.</source>
+            <translation>讀取賽季資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when get rule info list.</source>
+            <translation>讀取規則清單時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when get team info list.</source>
+            <translation>讀取球隊清單時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when get player info list.</source>
+            <translation>讀取球員清單時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when update team info.</source>
+            <translation>儲存球隊資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when update player info.</source>
+            <translation>儲存球員資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when keep rule info.</source>
+            <translation>保留規則修改時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when undo rule info.</source>
+            <translation>復原規則修改時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when load team info.</source>
+            <translation>讀取球隊資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when load player info.</source>
+            <translation>讀取球員資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when insert team info.</source>
+            <translation>新增球隊資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when delete team info.</source>
+            <translation>刪除球隊資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when insert player info.</source>
+            <translation>新增球員資訊時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Error when delete player info.</source>
+            <translation>刪除球員資訊時發生錯誤。</translation>
+        </message>
+        <message>
             <source>Error when update season info.</source>
-            <translation>儲存賽季資訊時出錯。</translation>
+            <translation>儲存賽季資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when commit season info.</source>
-            <translation>提交賽季資訊時出錯。</translation>
+            <translation>提交賽季資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when rollback season info.</source>
-            <translation>復原賽季修改時出錯。</translation>
+            <translation>復原賽季修改時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>Please enter the team name.</source>
+            <translation>請輸入球隊名稱。</translation>
+        </message>
+        <message>
+            <source>This file is not a list of names in UTF-8, GB18030 or Big5. No player was imported.</source>
+            <translation>該檔案不是 UTF-8、GB18030 或 Big5 編碼的名單，未匯入任何球員。</translation>
+        </message>
+        <message>
+            <source>Players imported: %1.</source>
+            <translation>已匯入球員：%1 名。</translation>
+        </message>
+        <message>
+            <source>Not imported, over the limit of %1 players: %2.</source>
+            <translation>超過 %1 名球員上限而未匯入：%2 名。</translation>
+        </message>
+        <message>
+            <source>Please enter the season name.</source>
+            <translation>請輸入賽季名稱。</translation>
         </message>
     </context>
     <context>

@@ -1,5 +1,6 @@
-// Opens a sample match in the real main window at 1600x1000, records a few
-// events and writes a screenshot: render_live OUTPUT_FOLDER
+// Opens a sample match in the real main window, records a few events and
+// writes a screenshot: render_live OUTPUT_FOLDER [WIDTHxHEIGHT] [LANGUAGE]
+// (default 1600x1000, language 0 English, 1 simplified, 2 traditional).
 #include "../tests/live/livefixture.h"
 
 #include "app/application.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
@@ -23,6 +25,16 @@ int main(int argc, char** argv) {
                        QMessageBox::StandardButton) { return QMessageBox::Yes; });
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
+    QSize size(1600, 1000);
+    if (argc > 2) {
+        const QStringList parts = QString::fromLocal8Bit(argv[2]).split(QLatin1Char('x'));
+        if (parts.size() == 2) {
+            size = QSize(parts.at(0).toInt(), parts.at(1).toInt());
+        }
+    }
+    if (argc > 3) {
+        app.SetLanguage(QString::fromLocal8Bit(argv[3]).toInt());
+    }
 
     const LiveFixture::Match m = LiveFixture::CreateMatch(QStringLiteral("FIBA"), 5, 5);
     auto controller = LiveFixture::Open(m.matchId);
@@ -31,7 +43,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     w->showNormal();
-    w->resize(1600, 1000);
+    w->resize(size);
     QApplication::processEvents();
     LiveFixture::SetClock(w, 5120);
     emit w->GetCourt(1)->OnShotPlaceSelected(QPoint(300, 600), false, true);
@@ -41,6 +53,16 @@ int main(int argc, char** argv) {
     w->DoActionSteal();
     QApplication::processEvents();
     w->grab().save(out + QStringLiteral("/mainwindow.png"));
+    // The clock row while paused: Pause reads Resume, the corrections show.
+    if (auto* start = w->findChild<QPushButton*>(QStringLiteral("startButton"))) {
+        start->click();
+    }
+    if (auto* pause = w->findChild<QPushButton*>(QStringLiteral("pauseButton"))) {
+        pause->click();
+    }
+    QApplication::processEvents();
+    QApplication::processEvents();
+    w->grab().save(out + QStringLiteral("/paused.png"));
     w->ShowQuickGuide();
     QApplication::processEvents();
     w->grab().save(out + QStringLiteral("/quickguide.png"));

@@ -1,5 +1,7 @@
 #include "live/actionbuttonwidget.h"
 
+#include "live/buttontextfit.h"
+
 ActionButtonWidget::ActionButtonWidget(QWidget* parent) : QWidget(parent) {
     setupUi(this);
     // The keys in the texts are bound by the main window, not here.
@@ -20,4 +22,8 @@ ActionButtonWidget::ActionButtonWidget(QWidget* parent) : QWidget(parent) {
     connect(btnFastBreakFailed, &QPushButton::clicked, this,
             &ActionButtonWidget::OnFastBreakFailed);
     connect(btnFreeThrow, &QPushButton::clicked, this, &ActionButtonWidget::OnFreeThrow);
+    // The panel gets what room the screen leaves: the texts adapt.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        ButtonTextFit::Install(button);
+    }
 }

@@ -40,6 +40,9 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
     eventTree->setColumnCount(6);
     eventTree->setHeaderLabels(
         {tr("Period"), tr("Time"), tr("Team"), tr("Player"), tr("Action"), tr("Result")});
+    // Every column as wide as its longest text: "Defensive Rebound" is read
+    // whole, and the scroll bar appears only when the screen is too small.
+    eventTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // The menu is opened by our own slot rather than by Qt::ActionsContextMenu,
     // so that it knows which row was pointed at.

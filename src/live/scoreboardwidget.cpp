@@ -121,15 +121,35 @@ QList<ScoreboardWidget::TextItem> ScoreboardWidget::TextItems() const {
     auto pt = [&](double k) { return qMax(1, int(B * k / s)); };
 
     QFont font = TextFont(pt(0.1));
-    auto advance = [&](const QString& text, double k) {
-        font.setPointSize(pt(k));
+    auto width = [&](const QString& text, int pointSize) {
+        font.setPointSize(pointSize);
         return QFontMetrics(font, this).horizontalAdvance(text);
     };
+    auto advance = [&](const QString& text, double k) { return width(text, pt(k)); };
     auto y = [&](double factor) { return int(B * factor); };
 
+    // The board keeps its layout; a text too wide for its place (a long
+    // name, a three-digit score, a long translation) gets a smaller font.
+    auto fit = [&](const QString& text, double k, double room) {
+        int size = pt(k);
+        const int smallest = qMin(size, kMinPointSize);
+        while (size > smallest && width(text, size) > room) {
+            --size;
+        }
+        return size;
+    };
+    // What still does not fit at the smallest size is elided.
+    auto shown = [&](const QString& text, int pointSize, double room) {
+        if (width(text, pointSize) <= room) {
+            return text;
+        }
+        font.setPointSize(pointSize);
+        return QFontMetrics(font, this).elidedText(text, Qt::ElideRight, qMax(0, int(room)));
+    };
+
     QList<TextItem> items;
-    auto add = [&](const QString& text, double k, const QColor& color, int x, double yFactor) {
-        items.append(TextItem{text, pt(k), color, x, y(yFactor)});
+    auto add = [&](const QString& text, int pointSize, const QColor& color, int x, double yF) {
+        items.append(TextItem{text, pointSize, color, x, y(yF)});
     };
     auto centred = [&](const QString& text, double k) { return (R - advance(text, k)) / 2; };
 
@@ -138,31 +158,72 @@ QList<ScoreboardWidget::TextItem> ScoreboardWidget::TextItems() const {
     const QColor red(Qt::red);
     const QColor foulColor(200, 200, 0, 255);
 
-    add(timeLabel, 0.1, white, centred(timeLabel, 0.1), 0.15);
-    add(clockText, 0.2, clockColor, centred(clockText, 0.2), 0.45);
-    add(shotClockText, 0.06, green, centred(shotClockText, 0.06), 0.55);
-    add(periodLabel, 0.06, white, centred(periodLabel, 0.06), 0.7);
-    add(periodText, 0.2, red, centred(periodText, 0.2), 0.95);
+    add(timeLabel, pt(0.1), white, centred(timeLabel, 0.1), 0.15);
+    add(clockText, pt(0.2), clockColor, centred(clockText, 0.2), 0.45);
+    add(shotClockText, pt(0.06), green, centred(shotClockText, 0.06), 0.55);
+    add(periodLabel, pt(0.06), white, centred(periodLabel, 0.06), 0.7);
+    add(periodText, pt(0.2), red, centred(periodText, 0.2), 0.95);
 
-    const double CL = R * 0.02 + advance(leftTimeoutLabel, 0.06) * 0.5;
-    add(leftTimeoutLabel, 0.06, white, int(R * 0.02), 0.7);
-    add(leftTimeouts, 0.15, green, int(CL - advance(leftTimeouts, 0.15) * 0.5), 0.9);
-    add(leftFoulLabel, 0.06, white, int(CL - advance(leftFoulLabel, 0.06) * 0.5), 0.15);
-    add(leftFouls, 0.15, foulColor, int(CL - advance(leftFouls, 0.15) * 0.5), 0.35);
-    add(leftName, 0.13, white, int(R * 0.1), 0.2);
-    add(leftScore, 0.4, red,
-        int(R * 0.1 + advance(leftName, 0.13) * 0.5 - advance(leftScore, 0.4) * 0.5), 0.8);
+    // The places: the centre column (clock and period), the side columns
+    // (labels and counts) and, between them, each side's name and score.
+    const double gap = R * 0.005;
+    const double centreHalf = qMax(qMax(advance(clockText, 0.2), advance(timeLabel, 0.1)),
+                                   qMax(advance(periodLabel, 0.06), advance(periodText, 0.2))) *
+                              0.5;
+    const double centreLeft = R * 0.5 - centreHalf - gap;
+    const double centreRight = R * 0.5 + centreHalf + gap;
+    // A label may not grow into the middle of the board.
+    const double labelRoom = R * 0.2;
 
-    const double wRightTimeoutLabel = advance(rightTimeoutLabel, 0.06);
+    // Left side.
+    const int leftTimeoutLabelSize = fit(leftTimeoutLabel, 0.06, labelRoom);
+    const int leftFoulLabelSize = fit(leftFoulLabel, 0.06, labelRoom);
+    const double wLeftTimeoutLabel = width(leftTimeoutLabel, leftTimeoutLabelSize);
+    const double CL = R * 0.02 + wLeftTimeoutLabel * 0.5;
+    add(leftTimeoutLabel, leftTimeoutLabelSize, white, int(R * 0.02), 0.7);
+    add(leftTimeouts, pt(0.15), green, int(CL - advance(leftTimeouts, 0.15) * 0.5), 0.9);
+    add(leftFoulLabel, leftFoulLabelSize, white,
+        int(CL - width(leftFoulLabel, leftFoulLabelSize) * 0.5), 0.15);
+    add(leftFouls, pt(0.15), foulColor, int(CL - advance(leftFouls, 0.15) * 0.5), 0.35);
+    const double leftColumnEnd =
+        qMax(qMax(R * 0.02 + wLeftTimeoutLabel, CL + advance(leftTimeouts, 0.15) * 0.5),
+             CL + advance(leftFouls, 0.15) * 0.5) +
+        gap;
+    const int leftNameSize = fit(leftName, 0.13, centreLeft - R * 0.1);
+    const QString leftNameShown = shown(leftName, leftNameSize, centreLeft - R * 0.1);
+    const double wLeftName = width(leftNameShown, leftNameSize);
+    add(leftNameShown, leftNameSize, white, int(R * 0.1), 0.2);
+    const int leftScoreSize = fit(leftScore, 0.4, centreLeft - leftColumnEnd);
+    const double wLeftScore = width(leftScore, leftScoreSize);
+    double leftScoreX = R * 0.1 + wLeftName * 0.5 - wLeftScore * 0.5;
+    leftScoreX = qMax(leftColumnEnd, qMin(leftScoreX, centreLeft - wLeftScore));
+    add(leftScore, leftScoreSize, red, int(leftScoreX), 0.8);
+
+    // Right side, the mirror image.
+    const int rightTimeoutLabelSize = fit(rightTimeoutLabel, 0.06, labelRoom);
+    const int rightFoulLabelSize = fit(rightFoulLabel, 0.06, labelRoom);
+    const double wRightTimeoutLabel = width(rightTimeoutLabel, rightTimeoutLabelSize);
     const double CR = (R - wRightTimeoutLabel) - R * 0.02 + wRightTimeoutLabel * 0.5;
-    add(rightTimeoutLabel, 0.06, white, int((R - wRightTimeoutLabel) - R * 0.02), 0.7);
-    add(rightTimeouts, 0.15, green, int(CR - advance(rightTimeouts, 0.15) * 0.5), 0.9);
-    add(rightFoulLabel, 0.06, white, int(CR - advance(rightFoulLabel, 0.06) * 0.5), 0.15);
-    add(rightFouls, 0.15, foulColor, int(CR - advance(rightFouls, 0.15) * 0.5), 0.35);
-    const double wRightName = advance(rightName, 0.13);
-    add(rightName, 0.13, white, int((R - wRightName) - R * 0.1), 0.2);
-    add(rightScore, 0.4, red,
-        int((R - wRightName) - R * 0.1 + wRightName * 0.5 - advance(rightScore, 0.4) * 0.5), 0.8);
+    add(rightTimeoutLabel, rightTimeoutLabelSize, white, int((R - wRightTimeoutLabel) - R * 0.02),
+        0.7);
+    add(rightTimeouts, pt(0.15), green, int(CR - advance(rightTimeouts, 0.15) * 0.5), 0.9);
+    add(rightFoulLabel, rightFoulLabelSize, white,
+        int(CR - width(rightFoulLabel, rightFoulLabelSize) * 0.5), 0.15);
+    add(rightFouls, pt(0.15), foulColor, int(CR - advance(rightFouls, 0.15) * 0.5), 0.35);
+    const double rightColumnStart =
+        qMin(qMin((R - wRightTimeoutLabel) - R * 0.02, CR - advance(rightTimeouts, 0.15) * 0.5),
+             CR - advance(rightFouls, 0.15) * 0.5) -
+        gap;
+    const double rightNameRoom = (R - R * 0.1) - centreRight;
+    const int rightNameSize = fit(rightName, 0.13, rightNameRoom);
+    const QString rightNameShown = shown(rightName, rightNameSize, rightNameRoom);
+    const double wRightName = width(rightNameShown, rightNameSize);
+    add(rightNameShown, rightNameSize, white, int((R - wRightName) - R * 0.1), 0.2);
+    const int rightScoreSize = fit(rightScore, 0.4, rightColumnStart - centreRight);
+    const double wRightScore = width(rightScore, rightScoreSize);
+    double rightScoreX = (R - wRightName) - R * 0.1 + wRightName * 0.5 - wRightScore * 0.5;
+    rightScoreX = qMin(rightColumnStart - wRightScore, qMax(rightScoreX, centreRight));
+    add(rightScore, rightScoreSize, red, int(rightScoreX), 0.8);
     return items;
 }
 

@@ -46,6 +46,10 @@ public:
     // the given size.
     static QFont TextFont(int pPointSize);
 
+    // A text that must shrink to fit its place stops at this size (or its
+    // own, when that is smaller) and is elided below it.
+    static constexpr int kMinPointSize = 7;
+
     // The shot clock shown is the one published under this name.
     static QString ShotClockName() { return QStringLiteral("CPT:24STimer"); }
 

@@ -3,6 +3,7 @@
 #include "clock/cpttimercontroller.h"
 #include "clock/cpttimermanager.h"
 #include "core/msgbox.h"
+#include "live/buttontextfit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -48,6 +49,14 @@ TimerWidget::TimerWidget(QWidget* parent, CptTimerManager* pManager)
     layout->addWidget(stopButton);
     layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     setLayout(layout);
+    // The row is squeezed into the column between the courts at 1024 pixels
+    // wide; the side margins would take the room "Resume" needs, and the
+    // spacers centre the row anyway.
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(0, margins.top(), 0, margins.bottom());
+    for (QPushButton* button : {startButton, pauseButton, plusButton, minusButton, stopButton}) {
+        ButtonTextFit::Install(button);
+    }
 }
 
 void TimerWidget::Execute(CptTimerController& pBatch) {
@@ -115,6 +124,7 @@ void TimerWidget::DoCptTimerStatusChanged(CptTimerStatus pStatus) {
     startButton->setVisible(ready);
     pauseButton->setVisible(!ready);
     pauseButton->setText(isPaused ? tr("Resume") : tr("Pause"));
+    ButtonTextFit::Refit(pauseButton);
     plusButton->setVisible(!ready);
     minusButton->setVisible(!ready);
     plusButton->setEnabled(isPaused);

@@ -178,7 +178,7 @@ void SeasonConfigDialog::LoadPlayers(int teamId) {
 }
 
 void SeasonConfigDialog::SaveTeam(TeamInfo* team) {
-    team->SetTeamName(edtTeamName->text());
+    team->SetTeamName(edtTeamName->text().trimmed());
     team->SetTeamNickname(edtTeamNickName->text());
     team->SetLeader(edtTeamLeader->text());
     team->SetCoach(edtTeamCoach->text());
@@ -188,7 +188,7 @@ void SeasonConfigDialog::SaveTeam(TeamInfo* team) {
 
 void SeasonConfigDialog::SavePlayer(PlayerInfo* player) {
     player->SetPlayerNumber(edtPlayerNumber->text());
-    player->SetPlayerName(edtPlayerName->text());
+    player->SetPlayerName(edtPlayerName->text().trimmed());
     player->SetStartingPlayer(chkStartingPlayer->isChecked());
     player->SetMemo(edtPlayerMemo->toPlainText());
 }
@@ -199,11 +199,18 @@ void SeasonConfigDialog::SetTeamLogo(const QString& path) {
 }
 
 bool SeasonConfigDialog::StoreEditedTeam() {
+    // A team without a name would be offered as a blank choice for a match.
+    if (edtTeamName->text().trimmed().isEmpty()) {
+        MsgBox::ShowWarning(this, tr("Please enter the team name."));
+        edtTeamName->setFocus();
+        return false;
+    }
     SaveTeam(mTeam.get());
     if (!mTeam->Update()) {
         MsgBox::ShowCritical(this, tr("Error when update team info."));
         return false;
     }
+    ShowStoredName(lstTeams, mTeam->GetTeamId(), mTeam->GetTeamName());
     return true;
 }
 
@@ -213,21 +220,55 @@ bool SeasonConfigDialog::StoreEditedPlayer() {
         MsgBox::ShowCritical(this, tr("Error when update player info."));
         return false;
     }
+    ShowStoredName(lstPlayers, mPlayer->GetPlayerId(), mPlayer->GetPlayerName());
     return true;
 }
 
-void SeasonConfigDialog::SelectEditedTeam() {
-    if (QListWidgetItem* item = FindItem(lstTeams, mTeam->GetTeamId())) {
-        const QSignalBlocker blocker(lstTeams);
-        lstTeams->setCurrentItem(item);
+void SeasonConfigDialog::ShowStoredName(QListWidget* list, int id, const QString& name) {
+    // An item that shows the typed name shows what was stored: the name
+    // without its surrounding blanks.
+    QListWidgetItem* item = FindItem(list, id);
+    if (item && item->text() != name && item->text().trimmed() == name) {
+        item->setText(name);
     }
 }
 
+void SeasonConfigDialog::SelectEditedTeam() {
+    RestoreSelection(lstTeams, mTeam->GetTeamId());
+    // A click or a key selects its row only after the current row has
+    // changed: put the highlight back once the view has done with the event.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (mTeam) {
+                RestoreSelection(lstTeams, mTeam->GetTeamId());
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void SeasonConfigDialog::SelectEditedPlayer() {
-    if (QListWidgetItem* item = FindItem(lstPlayers, mPlayer->GetPlayerId())) {
-        const QSignalBlocker blocker(lstPlayers);
-        lstPlayers->setCurrentItem(item);
+    RestoreSelection(lstPlayers, mPlayer->GetPlayerId());
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (mPlayer) {
+                RestoreSelection(lstPlayers, mPlayer->GetPlayerId());
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void SeasonConfigDialog::RestoreSelection(QListWidget* list, int id) {
+    QListWidgetItem* item = FindItem(list, id);
+    if (!item) {
+        return;
     }
+    // Current row and highlight move together, or a removal would take the
+    // record being edited rather than the row the operator sees.
+    const QSignalBlocker blocker(list);
+    list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+    list->scrollToItem(item);
 }
 
 void SeasonConfigDialog::ClearTeamFields() {
@@ -458,37 +499,78 @@ void SeasonConfigDialog::DoCustomContextMenuRequested(const QPoint& pPoint) {
     mPlayerMenu->popup(QCursor::pos());
 }
 
-QStringList SeasonConfigDialog::ReadPlayerNames(const QByteArray& data, int language) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(data);
-    if (utf8.hasError()) {
-        // Files written on Chinese systems come in their legacy encodings.
-        const char* legacy = nullptr;
-        if (language == Application::SimplifiedChinese) {
-            legacy = "GB18030";
-        } else if (language == Application::TraditionalChinese) {
-            legacy = "Big5";
+namespace {
+// One strict reading: any malformed sequence, replacement or private-use
+// character means the file is not in this encoding.
+bool DecodeStrict(const QByteArray& data, const char* encoding, QString* text) {
+    QStringDecoder decoder(encoding);
+    if (!decoder.isValid()) {
+        qDebug() << "SeasonConfigDialog: no decoder for" << encoding;
+        return false;
+    }
+    QString decoded = decoder.decode(data);
+    if (decoder.hasError()) {
+        return false;
+    }
+    for (const QChar ch : std::as_const(decoded)) {
+        const char16_t u = ch.unicode();
+        // Legacy decoders map unassigned codes into the private-use area.
+        if (u == 0xFFFD || (u >= 0xE000 && u <= 0xF8FF)) {
+            return false;
         }
-        if (legacy) {
-            QStringDecoder decoder(legacy);
-            if (decoder.isValid()) {
-                text = decoder.decode(data);
-            } else {
-                qDebug() << "SeasonConfigDialog: no decoder for" << legacy;
-            }
+    }
+    *text = decoded;
+    return true;
+}
+
+bool HasControlCharacters(const QString& text) {
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == '\t' || u == '\n' || u == '\r') {
+            continue;
         }
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0)) {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool SeasonConfigDialog::ReadPlayerNames(const QByteArray& data, int language,
+                                         QStringList* pNames) {
+    pNames->clear();
+    // Files written on Chinese systems come in their legacy encodings; the
+    // language only decides which of the two is tried first.
+    QList<const char*> encodings{"UTF-8", "GB18030", "Big5"};
+    if (language == Application::TraditionalChinese) {
+        encodings = {"UTF-8", "Big5", "GB18030"};
+    }
+    QString text;
+    bool decoded = false;
+    for (const char* encoding : std::as_const(encodings)) {
+        if (DecodeStrict(data, encoding, &text)) {
+            decoded = true;
+            break;
+        }
+    }
+    if (!decoded) {
+        return false;
     }
     if (text.startsWith(QChar(0xFEFF))) {
         text.remove(0, 1);
     }
-    QStringList names;
+    if (HasControlCharacters(text)) {
+        return false;
+    }
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     for (const QString& line : lines) {
-        if (!line.isEmpty()) {
-            names.append(line);
+        const QString name = line.trimmed();
+        if (!name.isEmpty()) {
+            pNames->append(name);
         }
     }
-    return names;
+    return true;
 }
 
 void SeasonConfigDialog::DoExportPlayer() {
@@ -510,17 +592,24 @@ void SeasonConfigDialog::DoExportPlayer() {
         MsgBox::ShowInformation(this, tr("Export player failed."));
         return;
     }
+    // As before: with no team being edited the import adds and says nothing.
+    if (!mTeam) {
+        return;
+    }
 
     const Application* app = Application::Instance();
-    QStringList names = ReadPlayerNames(data, app ? app->GetLanguage() : int(Application::English));
-    if (names.size() > kMaxImportPlayers) {
-        qDebug() << "SeasonConfigDialog: import keeps the first" << kMaxImportPlayers << "of"
-                 << names.size() << "names";
-        names = names.mid(0, kMaxImportPlayers);
+    QStringList names;
+    if (!ReadPlayerNames(data, app ? app->GetLanguage() : int(Application::English), &names)) {
+        MsgBox::ShowWarning(this, tr("This file is not a list of names in UTF-8, GB18030 or Big5. "
+                                     "No player was imported."));
+        return;
     }
-    for (const QString& name : names) {
+    const int dropped = qMax(0, int(names.size()) - kMaxImportPlayers);
+    names = names.mid(0, kMaxImportPlayers);
+    int imported = 0;
+    for (const QString& name : std::as_const(names)) {
         if (!mTeam) {
-            return;
+            break;
         }
         PlayerInfo player;
         player.SetTeamId(mTeam->GetTeamId());
@@ -531,11 +620,26 @@ void SeasonConfigDialog::DoExportPlayer() {
             return;
         }
         AddPlayerItem(player);
+        ++imported;
     }
+    QString summary = tr("Players imported: %1.").arg(imported);
+    if (dropped > 0) {
+        summary += QLatin1Char('\n') + tr("Not imported, over the limit of %1 players: %2.")
+                                           .arg(kMaxImportPlayers)
+                                           .arg(dropped);
+    }
+    MsgBox::ShowInformation(this, summary);
 }
 
 void SeasonConfigDialog::accept() {
-    mSeason.SetSeasonName(edtSeasonName->text());
+    const QString seasonName = edtSeasonName->text().trimmed();
+    // An unstored season fails below, as it should: only Cancel closes it.
+    if (seasonName.isEmpty() && mSeason.GetSeasonId() >= 0) {
+        MsgBox::ShowWarning(this, tr("Please enter the season name."));
+        edtSeasonName->setFocus();
+        return;
+    }
+    mSeason.SetSeasonName(seasonName);
     mSeason.SetRuleId(cboRules->count() > 0 ? cboRules->currentData().toInt() : 0);
     if (!mSeason.Update()) {
         MsgBox::ShowCritical(this, tr("Error when update season info."));

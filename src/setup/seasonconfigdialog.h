@@ -36,10 +36,11 @@ public:
     int exec() override;
     void setVisible(bool visible) override;
 
-    // The names of a player import file: UTF-8, or when that is not valid
-    // the legacy encoding of the program language; line ends, a byte-order
-    // mark and empty lines dropped, names kept untrimmed.
-    static QStringList ReadPlayerNames(const QByteArray& data, int language);
+    // The names of a player import file, trimmed, blank lines dropped. The
+    // bytes must decode without a single error as UTF-8, GB18030 or Big5 (the
+    // language decides which of the last two comes first) and hold no control
+    // characters; false otherwise.
+    static bool ReadPlayerNames(const QByteArray& data, int language, QStringList* pNames);
 
 public slots:
     void accept() override;
@@ -76,6 +77,8 @@ private:
     // Put the list selection back on the record still being edited.
     void SelectEditedTeam();
     void SelectEditedPlayer();
+    void RestoreSelection(QListWidget* list, int id);
+    void ShowStoredName(QListWidget* list, int id, const QString& name);
     void ClearTeamFields();
     void ClearPlayerFields();
     void AddPlayerItem(const PlayerInfo& player);

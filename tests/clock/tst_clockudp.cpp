@@ -55,6 +55,12 @@ private slots:
                                          << "10.0.0.6" << false;
         QTest::newRow("v4-mapped sender") << "10.0.0.5"
                                           << "::ffff:10.0.0.5" << true;
+        QTest::newRow("v4-mapped entry") << "::ffff:127.0.0.1"
+                                         << "127.0.0.1" << true;
+        QTest::newRow("v4-mapped entry, other host") << "::ffff:127.0.0.1"
+                                                     << "127.0.0.2" << false;
+        QTest::newRow("unspecified v6 entry") << "::"
+                                              << "0.0.0.0" << false;
         QTest::newRow("junk entries skipped") << "score-box, 10.0.0.5,,::1"
                                               << "10.0.0.5" << true;
         QTest::newRow("v6 entry never allows") << "::1"
@@ -219,6 +225,73 @@ private slots:
         QVERIFY(SendFrom(QStringLiteral("127.0.0.2"), port, head + Hex("07 DF")));
         QVERIFY(spy.wait(5000));
         QCOMPARE(recorder->Take(), QStringList({prefix + QStringLiteral("S7")}));
+    }
+
+    // The operator types the score-system address as he likes; the clock
+    // source falls back to it. Through a real socket, for both feeds.
+    void clockSourceByName_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("viaScoreSystem");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("localhost as score system") << "localhost" << true << true;
+        QTest::newRow("LOCALHOST as clock source") << " LOCALHOST " << false << true;
+        QTest::newRow("mapped score-system address") << "::ffff:127.0.0.1" << true << true;
+        QTest::newRow("name beside an address") << "10.9.9.9, localhost" << false << true;
+        QTest::newRow("unresolvable name") << "nosuch-clock-host.invalid" << true << false;
+    }
+
+    void clockSourceByName() {
+        QFETCH(QString, setting);
+        QFETCH(bool, viaScoreSystem);
+        QFETCH(bool, allowed);
+        Boxes::Reset();
+        if (viaScoreSystem) {
+            Settings::SetVantorIp(setting);
+        } else {
+            Settings::SetClockSource(setting);
+        }
+        const quint16 gamePort = FreePort();
+        quint16 shotPort = FreePort();
+        while (shotPort == gamePort) {
+            shotPort = FreePort();
+        }
+        CptTimerManager game(gamePort);
+        ShtTimerManager shot(shotPort);
+        game.SetMode(TimerModeExternal);
+        shot.SetMode(TimerModeExternal);
+        ClockRecorder gameRecorder(&game);
+        ClockRecorder shotRecorder(&shot);
+
+        // Looked up once, without blocking; the feeds share the answer.
+        const ClockSourceFilter probe = ClockSourceFilter::FromSettings();
+        // A resolver without network may take its time-outs before it says no.
+        QTRY_VERIFY_WITH_TIMEOUT(!probe.IsResolving(), 30000);
+        QCOMPARE(probe.IsAllowed(QHostAddress::LocalHost), allowed);
+
+        QSignalSpy gameSpy(&game, &CptTimerManager::OnStatusChanged);
+        QSignalSpy shotSpy(&shot, SIGNAL(OnStatusChanged(QString, ShtTimerStatus)));
+        QVERIFY(SendFrom(QStringLiteral("127.0.0.1"), gamePort, Hex("FD 01 02 00 04 DF")));
+        QVERIFY(SendFrom(QStringLiteral("127.0.0.1"), shotPort,
+                         Hex("FD 01 0D") + QByteArrayLiteral("CPT:24STimer") + Hex("04 DF")));
+        if (allowed) {
+            QTRY_COMPARE(gameSpy.size(), 1);
+            QTRY_COMPARE(shotSpy.size(), 1);
+            QCOMPARE(gameRecorder.Take(), QStringList({"S4"}));
+            QCOMPARE(shotRecorder.Take(), QStringList({"CPT:24STimer S4"}));
+            QCOMPARE(Boxes::Count(), 0);
+            QVERIFY(probe.GetUnresolved().isEmpty());
+        } else {
+            QVERIFY(!gameSpy.wait(300));
+            QCOMPARE(gameRecorder.Take(), QStringList());
+            QCOMPARE(shotRecorder.Take(), QStringList());
+            // Said once for both feeds, in a box rather than a debug line.
+            QCOMPARE(Boxes::Count(), 1);
+            QCOMPARE(Boxes::Calls().at(0).kind, MsgBox::Warning);
+            QCOMPARE(Boxes::LastText(),
+                     QStringLiteral("The clock source \"nosuch-clock-host.invalid\" cannot be "
+                                    "found: clock datagrams from it are ignored."));
+            QCOMPARE(probe.GetUnresolved(), QStringList({"nosuch-clock-host.invalid"}));
+        }
     }
 
     void bindFailureLeavesServerDeaf() {

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <memory>
 
 // The board's sources: real clock managers (their signals are what an outside
@@ -96,6 +97,8 @@ private slots:
     void layoutAtFixedSize_data();
     void layoutAtFixedSize();
     void centringOfColumnsAndNames();
+    void textsKeepClearOfEachOther_data();
+    void textsKeepClearOfEachOther();
     void tinyBoardAsksForValidFontSizes();
     void paintsClockInItsColour();
     void namesArePlainText();
@@ -334,10 +337,10 @@ void TestScoreboardWidget::centringOfColumnsAndNames() {
     BoardFixture f;
     // A long left name, timeouts and fouls of different widths on the right.
     f.match.SetTeam1Name(QStringLiteral("Metropolitan Basketball Club"));
-    f.match.SetTeam2Name(QStringLiteral("Owls"));
+    f.match.SetTeam2Name(QStringLiteral("Kingfishers"));
     f.match.SetTeam2FullTimeout(2);
     f.match.SetTeam2Foul(12);
-    f.match.SetTeam2Score(104);
+    f.match.SetTeam2Score(8);
     const int R = 799;
     const QList<ScoreboardWidget::TextItem> items = f.board->TextItems();
 
@@ -366,6 +369,78 @@ void TestScoreboardWidget::centringOfColumnsAndNames() {
     const ScoreboardWidget::TextItem rightName = items[RightName];
     QVERIFY(qAbs(rightName.x + Advance(rightName) - (R - R * 0.1)) <= 1.0);
     QVERIFY(qAbs(Centre(items[RightScore]) - Centre(rightName)) <= 1.0);
+}
+
+void TestScoreboardWidget::textsKeepClearOfEachOther_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("leftName");
+    QTest::addColumn<int>("leftScore");
+    QTest::addColumn<int>("rightScore");
+    QTest::addColumn<QString>("timeoutLabel");
+    // The board's sizes in the main window at 1024 x 768 and 1600 x 1000.
+    for (const QSize& size : {QSize(613, 145), QSize(957, 189), QSize(800, 200)}) {
+        const QByteArray tag = QByteArray::number(size.width());
+        QTest::newRow("three-digit scores, " + tag) << size << "Lions" << 104 << 188 << "TIMEOUT";
+        QTest::newRow("long name, " + tag)
+            << size << "Metropolitan Basketball Club" << 57 << 8 << "TIMEOUT";
+        QTest::newRow("long label, " + tag) << size << "Lions" << 111 << 100 << "TEMPS MORTS";
+    }
+}
+
+void TestScoreboardWidget::textsKeepClearOfEachOther() {
+    QFETCH(QSize, size);
+    QFETCH(QString, leftName);
+    QFETCH(int, leftScore);
+    QFETCH(int, rightScore);
+    QFETCH(QString, timeoutLabel);
+    BoardFixture f;
+    // Stands for a catalogue with a long label.
+    struct Label : QTranslator {
+        QString text;
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*,
+                          int) const override {
+            return qstrcmp(context, "ScoreboardWidget") == 0 && qstrcmp(source, "TIMEOUT") == 0
+                       ? text
+                       : QString();
+        }
+    } label;
+    label.text = timeoutLabel;
+    QCoreApplication::installTranslator(&label);
+    f.board = std::make_unique<ScoreboardWidget>(nullptr, &f.cpt, &f.sht, &f.match);
+    QCoreApplication::removeTranslator(&label);
+    f.match.SetTeam1Name(leftName);
+    f.match.SetTeam1Score(leftScore);
+    f.match.SetTeam2Score(rightScore);
+    emit f.cpt.OnTimeChanged(CptTimerRunning, 6000, CptTimerCountDown);
+    f.board->resize(size);
+    const QList<ScoreboardWidget::TextItem> items = f.board->TextItems();
+    auto span = [&](int index) {
+        return qMakePair(items[index].x, items[index].x + Advance(items[index]));
+    };
+    auto clear = [&](int a, int b) {
+        const auto sa = span(a);
+        const auto sb = span(b);
+        return sa.second <= sb.first || sb.second <= sa.first;
+    };
+    QCOMPARE(items[LeftTimeoutLabel].text, timeoutLabel);
+    // A score never covers its side's column nor the clock; a name never
+    // runs into the clock; everything stays on the board.
+    for (int column : {int(LeftTimeoutLabel), int(LeftTimeouts), int(LeftFouls), int(Clock)}) {
+        QVERIFY2(clear(LeftScore, column), qPrintable(items[column].text));
+    }
+    for (int column : {int(RightTimeoutLabel), int(RightTimeouts), int(RightFouls), int(Clock)}) {
+        QVERIFY2(clear(RightScore, column), qPrintable(items[column].text));
+    }
+    QVERIFY(clear(LeftName, Clock));
+    QVERIFY(clear(RightName, Clock));
+    for (const ScoreboardWidget::TextItem& item : items) {
+        QVERIFY2(item.x >= 0 && item.x + Advance(item) <= size.width(), qPrintable(item.text));
+        QVERIFY2(item.pointSize >= ScoreboardWidget::kMinPointSize, qPrintable(item.text));
+    }
+    // Only what does not fit is made smaller: the scores keep the most.
+    QVERIFY(items[LeftScore].pointSize > items[LeftName].pointSize);
+    QVERIFY(items[LeftScore].text == QString::number(leftScore));
 }
 
 void TestScoreboardWidget::tinyBoardAsksForValidFontSizes() {

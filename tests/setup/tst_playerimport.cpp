@@ -67,35 +67,96 @@ private slots:
     void readNames_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("ok");
         QTest::addColumn<QStringList>("names");
         const int en = Application::English;
         const int cn = Application::SimplifiedChinese;
         const int tw = Application::TraditionalChinese;
+        const QByteArray gb("\xD5\xC5\xC8\xFD\r\n\xC0\xEE\xCB\xC4\r\n"); // 张三, 李四
+        const QByteArray big5("\xB1\x69\xA4\x54\r\n");                   // 張三
         QTest::newRow("LF, blank line")
-            << QByteArray("Zhang\n\nWang\n") << en << QStringList({"Zhang", "Wang"});
-        QTest::newRow("CRLF") << QByteArray("Zhang\r\n\r\nWang\r\n") << en
+            << QByteArray("Zhang\n\nWang\n") << en << true << QStringList({"Zhang", "Wang"});
+        QTest::newRow("CRLF") << QByteArray("Zhang\r\n\r\nWang\r\n") << en << true
                               << QStringList({"Zhang", "Wang"});
         QTest::newRow("no final line end")
-            << QByteArray("Zhang\nWang") << en << QStringList({"Zhang", "Wang"});
-        QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBFZhang\r\nWang") << en
+            << QByteArray("Zhang\nWang") << en << true << QStringList({"Zhang", "Wang"});
+        QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBFZhang\r\nWang") << en << true
                              << QStringList({"Zhang", "Wang"});
-        QTest::newRow("untrimmed") << QByteArray(" Zhang \n   \n\tWang") << en
-                                   << QStringList({" Zhang ", "   ", "\tWang"});
-        QTest::newRow("UTF-8 Chinese")
-            << QByteArray("\xE5\xBC\xA0\xE4\xB8\x89\n") << cn << QStringList({"张三"});
-        QTest::newRow("GB18030 under simplified")
-            << QByteArray("\xD5\xC5\xC8\xFD\r\n\xC0\xEE\xCB\xC4\r\n") << cn
-            << QStringList({"张三", "李四"});
-        QTest::newRow("Big5 under traditional")
-            << QByteArray("\xB1\x69\xA4\x54\r\n") << tw << QStringList({"張三"});
-        QTest::newRow("empty file") << QByteArray() << en << QStringList();
-        QTest::newRow("only line ends") << QByteArray("\r\n\n\r\n") << cn << QStringList();
+        QTest::newRow("padded and blank lines") << QByteArray(" Zhang \n   \n\tWang\t\r\n \r\n")
+                                                << en << true << QStringList({"Zhang", "Wang"});
+        for (int language : {en, cn, tw}) {
+            const QByteArray tag = QByteArray::number(language);
+            QTest::newRow("UTF-8 Chinese, language " + tag)
+                << QByteArray("\xE5\xBC\xA0\xE4\xB8\x89\n") << language << true
+                << QStringList({"张三"});
+            QTest::newRow("GB18030, language " + tag)
+                << gb << language << true << QStringList({"张三", "李四"});
+            QTest::newRow("Big5, language " + tag)
+                << big5 << language << true << QStringList({"張三"});
+        }
+        // Nothing decodes it: refused, not stored as replacement characters.
+        QTest::newRow("invalid in every encoding")
+            << QByteArray("Li\n\x81\x7F\xFF\n") << cn << false << QStringList();
+        QTest::newRow("NUL bytes")
+            << QByteArray("Zhang\n\0\0\0Wang\n", 15) << en << false << QStringList();
+        QTest::newRow("other control bytes")
+            << QByteArray("Zhang\x01\x02\nWang\n") << en << false << QStringList();
+        QTest::newRow("empty file") << QByteArray() << en << true << QStringList();
+        QTest::newRow("only line ends") << QByteArray("\r\n\n\r\n") << cn << true << QStringList();
     }
 
     void readNames() {
         QFETCH(QByteArray, bytes);
         QFETCH(int, language);
-        QTEST(SeasonConfigDialog::ReadPlayerNames(bytes, language), "names");
+        QFETCH(bool, ok);
+        QFETCH(QStringList, names);
+        QStringList read{QStringLiteral("left over")};
+        QCOMPARE(SeasonConfigDialog::ReadPlayerNames(bytes, language, &read), ok);
+        QCOMPARE(read, names);
+        for (const QString& name : std::as_const(read)) {
+            QVERIFY(!name.contains(QChar(0xFFFD)));
+        }
+    }
+
+    // A binary file is a common slip (a picture picked for the list): one
+    // clear box, and not a single player.
+    void binaryFileRefused() {
+        QByteArray bytes;
+        for (int i = 0; i < 4096; ++i) {
+            bytes.append(char((i * 37 + 11) % 256));
+        }
+        const QString path = WriteFile(QStringLiteral("photo.txt"), bytes);
+        SeasonConfigDialog dialog(nullptr, 1);
+        dialog.show();
+        FileDialogs::Answer(path);
+        QVERIFY(TriggerImport(dialog));
+        QCOMPARE(Boxes::Count(), 1);
+        QCOMPARE(Boxes::Calls().at(0).kind, MsgBox::Warning);
+        QCOMPARE(Boxes::LastText(),
+                 QStringLiteral("This file is not a list of names in UTF-8, GB18030 or Big5. No "
+                                "player was imported."));
+        QCOMPARE(dialog.lstPlayers->count(), 12);
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("player")), 24);
+    }
+
+    void overTheCapSaidInOneBox() {
+        QByteArray bytes;
+        for (int i = 1; i <= 503; ++i) {
+            bytes += "Name " + QByteArray::number(i) + "\n";
+        }
+        const QString path = WriteFile(QStringLiteral("long.txt"), bytes);
+        SeasonConfigDialog dialog(nullptr, 1);
+        dialog.show();
+        FileDialogs::Answer(path);
+        QVERIFY(TriggerImport(dialog));
+        QCOMPARE(Boxes::Count(), 1);
+        QCOMPARE(Boxes::Calls().at(0).kind, MsgBox::Information);
+        QCOMPARE(Boxes::LastText(),
+                 QStringLiteral("Players imported: 500.\nNot imported, over the limit of 500 "
+                                "players: 3."));
+        QCOMPARE(dialog.lstPlayers->count(), 512);
+        QCOMPARE(dialog.lstPlayers->item(511)->text(), QStringLiteral("Name 500"));
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("player")), 524);
     }
 
     void importFromMenu_data() {
@@ -105,7 +166,8 @@ private slots:
             << QByteArray("Zhang\n\nWang\n") << QStringList({"Zhang", "Wang"});
         QTest::newRow("CRLF and BOM")
             << QByteArray("\xEF\xBB\xBFLi\r\nZhao\r\n") << QStringList({"Li", "Zhao"});
-        QTest::newRow("a line of blanks") << QByteArray("  \nWu ") << QStringList({"  ", "Wu "});
+        QTest::newRow("a line of blanks, padded name")
+            << QByteArray("  \n Wu \n") << QStringList({"Wu"});
         QTest::newRow("empty file") << QByteArray() << QStringList();
     }
 
@@ -120,7 +182,9 @@ private slots:
         FileDialogs::Answer(path);
         QVERIFY(TriggerImport(dialog));
         QCOMPARE(FileDialogs::Count(), 1);
-        QCOMPARE(Boxes::Count(), 0);
+        QCOMPARE(Boxes::Count(), 1);
+        QCOMPARE(Boxes::Calls().at(0).kind, MsgBox::Information);
+        QCOMPARE(Boxes::LastText(), QStringLiteral("Players imported: %1.").arg(names.size()));
         QCOMPARE(dialog.lstPlayers->count(), 12 + names.size());
         QCOMPARE(ListTexts(dialog.lstPlayers).mid(12), names);
         if (!names.isEmpty()) {
@@ -138,16 +202,25 @@ private slots:
         }
     }
 
+    // Files from another system, whatever language the program runs in.
     void importFollowsProgramLanguage_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("name");
+        const QByteArray gb("\xD5\xC5\xC8\xFD\r\n");
+        const QByteArray big5("\xB1\x69\xA4\x54\r\n");
+        QTest::newRow("English: GB18030")
+            << int(Application::English) << gb << QStringLiteral("张三");
+        QTest::newRow("English: Big5")
+            << int(Application::English) << big5 << QStringLiteral("張三");
         QTest::newRow("simplified: GB18030")
-            << int(Application::SimplifiedChinese) << QByteArray("\xD5\xC5\xC8\xFD\r\n")
-            << QStringLiteral("张三");
+            << int(Application::SimplifiedChinese) << gb << QStringLiteral("张三");
+        QTest::newRow("simplified: Big5")
+            << int(Application::SimplifiedChinese) << big5 << QStringLiteral("張三");
         QTest::newRow("traditional: Big5")
-            << int(Application::TraditionalChinese) << QByteArray("\xB1\x69\xA4\x54\r\n")
-            << QStringLiteral("張三");
+            << int(Application::TraditionalChinese) << big5 << QStringLiteral("張三");
+        QTest::newRow("traditional: GB18030")
+            << int(Application::TraditionalChinese) << gb << QStringLiteral("张三");
     }
 
     void importFollowsProgramLanguage() {
@@ -162,6 +235,7 @@ private slots:
         const bool triggered = TriggerImport(dialog);
         Application::Instance()->SetLanguage(Application::English);
         QVERIFY(triggered);
+        QCOMPARE(Boxes::Count(), 1);
         QCOMPARE(dialog.lstPlayers->count(), 13);
         QCOMPARE(dialog.lstPlayers->item(12)->text(), name);
         QList<PlayerInfo> players;

@@ -73,6 +73,41 @@ void Ok(SeasonConfigDialog& dialog) {
 void Cancel(SeasonConfigDialog& dialog) {
     PressButton(dialog.buttonBox, QDialogButtonBox::Cancel);
 }
+
+// Moves a list to the given row as the operator does: a click on the row, or
+// the arrow keys from the current one.
+void MoveTo(QListWidget* list, int row, bool byKey) {
+    if (byKey) {
+        list->setFocus();
+        const Qt::Key key = row > list->currentRow() ? Qt::Key_Down : Qt::Key_Up;
+        for (int i = qAbs(row - list->currentRow()); i > 0; --i) {
+            QTest::keyClick(list, key);
+        }
+    } else {
+        QListWidgetItem* item = list->item(row);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+    }
+    // Let whatever the view queued after the event run.
+    QCoreApplication::processEvents();
+}
+
+// Types into a line edit, replacing its text.
+void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+QList<int> SelectedRows(const QListWidget* list) {
+    QList<int> rows;
+    for (const QListWidgetItem* item : list->selectedItems()) {
+        rows << list->row(item);
+    }
+    return rows;
+}
 } // namespace
 
 namespace QTest {
@@ -316,6 +351,158 @@ private slots:
             QVERIFY(PlayerInfo::Load(1, &stored));
             QCOMPARE(stored.GetPlayerName(), QStringLiteral("Edited"));
         }
+    }
+
+    // A save that fails as the operator moves to another row (a locked file,
+    // a full disk: here a trigger that refuses one update) leaves highlight,
+    // current row, fields and record on the record being edited.
+    void failedSaveKeepsSelectionTogether_data() {
+        QTest::addColumn<bool>("team");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("remove");
+        for (bool team : {true, false}) {
+            for (bool byKey : {false, true}) {
+                for (bool remove : {false, true}) {
+                    QTest::addRow("%s, %s, then %s", team ? "team" : "player",
+                                  byKey ? "arrow key" : "click", remove ? "remove" : "retry")
+                        << team << byKey << remove;
+                }
+            }
+        }
+    }
+
+    void failedSaveKeepsSelectionTogether() {
+        QFETCH(bool, team);
+        QFETCH(bool, byKey);
+        QFETCH(bool, remove);
+        SeasonConfigDialog dialog(nullptr, 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QListWidget* list = team ? dialog.lstTeams : dialog.lstPlayers;
+        QLineEdit* name = team ? dialog.edtTeamName : dialog.edtPlayerName;
+        const QString table = team ? QStringLiteral("team") : QStringLiteral("player");
+        const int editedId = list->item(0)->data(Qt::UserRole).toInt();
+        const int otherId = list->item(1)->data(Qt::UserRole).toInt();
+        TypeInto(name, QStringLiteral("Edited"));
+        QVERIFY(Exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON %1 "
+                                    "WHEN OLD.%1id=%2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                         .arg(table)
+                         .arg(editedId)));
+
+        MoveTo(list, 1, byKey);
+        // The database's own warning, then the editor's error: once each.
+        QCOMPARE(Boxes::Count(), 2);
+        QVERIFY(Boxes::Calls().at(0).text.startsWith(QStringLiteral("Database error: refused")));
+        QCOMPARE(Boxes::LastText(), team ? QStringLiteral("Error when update team info.")
+                                         : QStringLiteral("Error when update player info."));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(SelectedRows(list), QList<int>{0});
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Edited"));
+        QCOMPARE(name->text(), QStringLiteral("Edited"));
+
+        if (remove) {
+            // The button takes the highlighted row, which is the edited one.
+            Boxes::Answer(QMessageBox::Yes);
+            QPushButton* button = team ? dialog.btnRemoveTeam : dialog.btnRemovePlayer;
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(Boxes::Count(), 3);
+            if (team) {
+                TeamInfo stored;
+                QVERIFY(!TeamInfo::Load(editedId, &stored));
+                QVERIFY(TeamInfo::Load(otherId, &stored));
+                QCOMPARE(RowCounts(), (Counts{1, 1, 12, 4}));
+            } else {
+                PlayerInfo stored;
+                QVERIFY(!PlayerInfo::Load(editedId, &stored));
+                QVERIFY(PlayerInfo::Load(otherId, &stored));
+                QCOMPARE(RowCounts(), (Counts{1, 2, 23, 4}));
+            }
+            QCOMPARE(list->item(list->currentRow())->data(Qt::UserRole).toInt(), otherId);
+            QCOMPARE(SelectedRows(list), QList<int>{list->currentRow()});
+            return;
+        }
+
+        // Once the database takes it again, the same move stores and moves.
+        QVERIFY(Exec(QStringLiteral("DROP TRIGGER refuse")));
+        Boxes::Reset();
+        MoveTo(list, 1, byKey);
+        QCOMPARE(Boxes::Count(), 0);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(SelectedRows(list), QList<int>{1});
+        if (team) {
+            TeamInfo stored;
+            QVERIFY(TeamInfo::Load(editedId, &stored));
+            QCOMPARE(stored.GetTeamName(), QStringLiteral("Edited"));
+            QCOMPARE(dialog.edtTeamName->text(), QStringLiteral("Team B"));
+        } else {
+            PlayerInfo stored;
+            QVERIFY(PlayerInfo::Load(editedId, &stored));
+            QCOMPARE(stored.GetPlayerName(), QStringLiteral("Edited"));
+            QVERIFY(PlayerInfo::Load(otherId, &stored));
+            QCOMPARE(dialog.edtPlayerName->text(), stored.GetPlayerName());
+        }
+    }
+
+    // Names are stored without their surrounding blanks; a season or team
+    // left without a name is refused and its field keeps the focus.
+    void blankNamesRefused_data() {
+        QTest::addColumn<bool>("team");
+        QTest::addColumn<QString>("blank");
+        QTest::newRow("season, empty") << false << "";
+        QTest::newRow("season, two blanks") << false << "  ";
+        QTest::newRow("team, empty") << true << "";
+        QTest::newRow("team, blanks and a tab") << true << " \t ";
+    }
+
+    void blankNamesRefused() {
+        QFETCH(bool, team);
+        QFETCH(QString, blank);
+        SeasonConfigDialog dialog(nullptr, 1);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* edit = team ? dialog.edtTeamName : dialog.edtSeasonName;
+        const QString refusal = team ? QStringLiteral("Please enter the team name.")
+                                     : QStringLiteral("Please enter the season name.");
+        TypeInto(edit, blank);
+        if (team) {
+            // Moving to the other team is refused like any failed save.
+            MoveTo(dialog.lstTeams, 1, false);
+            QCOMPARE(Boxes::Count(), 1);
+            QCOMPARE(Boxes::Calls().at(0).kind, MsgBox::Warning);
+            QCOMPARE(Boxes::LastText(), refusal);
+            QCOMPARE(dialog.lstTeams->currentRow(), 0);
+            QCOMPARE(SelectedRows(dialog.lstTeams), QList<int>{0});
+            QVERIFY(edit->hasFocus());
+            Boxes::Reset();
+        }
+        dialog.buttonBox->setFocus();
+        Ok(dialog);
+        QCOMPARE(Boxes::Count(), 1);
+        QCOMPARE(Boxes::Calls().at(0).kind, MsgBox::Warning);
+        QCOMPARE(Boxes::LastText(), refusal);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(RowCounts(), kFresh);
+
+        TypeInto(edit, QStringLiteral("  Tigers "));
+        TypeInto(dialog.edtPlayerName, QStringLiteral("  Li "));
+        Boxes::Reset();
+        Ok(dialog);
+        QCOMPARE(Boxes::Count(), 0);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        if (team) {
+            TeamInfo stored;
+            QVERIFY(TeamInfo::Load(1, &stored));
+            QCOMPARE(stored.GetTeamName(), QStringLiteral("Tigers"));
+        } else {
+            SeasonInfo stored;
+            QVERIFY(SeasonInfo::Load(1, &stored));
+            QCOMPARE(stored.GetSeasonName(), QStringLiteral("Tigers"));
+        }
+        PlayerInfo player;
+        QVERIFY(PlayerInfo::Load(1, &player));
+        QCOMPARE(player.GetPlayerName(), QStringLiteral("Li"));
     }
 
     void failedLoadEmptiesFields_data() {
