@@ -155,15 +155,15 @@
         <name>DetailedPrintHelper</name>
         <message>
             <source>Error when load season info.</source>
-            <translation>載入賽季資訊時出錯。</translation>
+            <translation>載入賽季資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when load team info.</source>
-            <translation>載入球隊資訊時出錯。</translation>
+            <translation>載入球隊資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when load rule info.</source>
-            <translation>載入規則資訊時出錯。</translation>
+            <translation>載入規則資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Team: %1</source>
@@ -179,7 +179,7 @@
         </message>
         <message>
             <source>No</source>
-            <translation>號碼</translation>
+            <translation>背號</translation>
         </message>
         <message>
             <source>Time</source>
@@ -299,15 +299,15 @@
         </message>
         <message>
             <source>Error when print title.</source>
-            <translation>列印標題時出錯。</translation>
+            <translation>列印標題時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when print team info.</source>
-            <translation>列印球隊資訊時出錯。</translation>
+            <translation>列印球隊資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when print sum info.</source>
-            <translation>列印比分彙總時出錯。</translation>
+            <translation>列印比分彙總時發生錯誤。</translation>
         </message>
     </context>
     <context>
@@ -631,7 +631,7 @@
         </message>
         <message>
             <source>No</source>
-            <translation>號碼</translation>
+            <translation>背號</translation>
         </message>
         <message>
             <source>Time</source>
@@ -789,23 +789,23 @@
         <name>HotspotsPrintHelper</name>
         <message>
             <source>Error when load season info.</source>
-            <translation>載入賽季資訊時出錯。</translation>
+            <translation>載入賽季資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when print team hotspots.</source>
-            <translation>列印球隊投籃分佈圖時出錯。</translation>
+            <translation>列印球隊投籃分佈圖時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when print player hotspots.</source>
-            <translation>列印球員投籃分佈圖時出錯。</translation>
+            <translation>列印球員投籃分佈圖時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when print title.</source>
-            <translation>列印標題時出錯。</translation>
+            <translation>列印標題時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when load team info.</source>
-            <translation>載入球隊資訊時出錯。</translation>
+            <translation>載入球隊資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>2 Points: %1/%2 %3%</source>
@@ -821,7 +821,7 @@
         </message>
         <message>
             <source>Error when load player info.</source>
-            <translation>載入球員資訊時出錯。</translation>
+            <translation>載入球員資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Player: (%1) %2</source>
@@ -1305,15 +1305,15 @@
         </message>
         <message>
             <source>Error when load match info.</source>
-            <translation>載入比賽資訊時出錯。</translation>
+            <translation>載入比賽資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when load player stats info list.</source>
-            <translation>載入球員統計列表時出錯。</translation>
+            <translation>載入球員統計清單時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when load event info list.</source>
-            <translation>載入事件列表時出錯。</translation>
+            <translation>載入事件清單時發生錯誤。</translation>
         </message>
         <message>
             <source>Text File (*.txt)</source>
@@ -1453,11 +1453,11 @@
         <name>PrintController</name>
         <message>
             <source>Error when begin print.</source>
-            <translation>開始列印時出錯。</translation>
+            <translation>開始列印時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when end print.</source>
-            <translation>結束列印時出錯。</translation>
+            <translation>結束列印時發生錯誤。</translation>
         </message>
     </context>
     <context>
@@ -1500,11 +1500,11 @@
         </message>
         <message>
             <source>Error when save PDF file.</source>
-            <translation>儲存 PDF 檔案時出錯。</translation>
+            <translation>儲存 PDF 檔案時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when print.</source>
-            <translation>列印時出錯。</translation>
+            <translation>列印時發生錯誤。</translation>
         </message>
     </context>
     <context>
@@ -1951,15 +1951,15 @@ Double click on the item to modify</source>
         <name>StandardPrintHelper</name>
         <message>
             <source>Error when load season info.</source>
-            <translation>載入賽季資訊時出錯。</translation>
+            <translation>載入賽季資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when load team info.</source>
-            <translation>載入球隊資訊時出錯。</translation>
+            <translation>載入球隊資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when load rule info.</source>
-            <translation>載入規則資訊時出錯。</translation>
+            <translation>載入規則資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Team: %1</source>
@@ -1975,7 +1975,7 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>No</source>
-            <translation>號碼</translation>
+            <translation>背號</translation>
         </message>
         <message>
             <source>Time</source>
@@ -2095,7 +2095,7 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Error when print title.</source>
-            <translation>列印標題時出錯。</translation>
+            <translation>列印標題時發生錯誤。</translation>
         </message>
         <message>
             <source>Score: %1 : %2</source>
@@ -2103,11 +2103,11 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>Error when print team info.</source>
-            <translation>列印球隊資訊時出錯。</translation>
+            <translation>列印球隊資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when print sum info.</source>
-            <translation>列印比分彙總時出錯。</translation>
+            <translation>列印比分彙總時發生錯誤。</translation>
         </message>
     </context>
     <context>
@@ -2152,7 +2152,7 @@ Double click on the item to modify</source>
         </message>
         <message>
             <source>No</source>
-            <translation>號碼</translation>
+            <translation>背號</translation>
         </message>
         <message>
             <source>Time</source>
