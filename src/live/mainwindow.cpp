@@ -6,6 +6,7 @@
 #include "core/db.h"
 #include "core/eventinfolist.h"
 #include "core/matchinfo.h"
+#include "core/matchscorer.h"
 #include "core/msgbox.h"
 #include "core/playerinfo.h"
 #include "core/playerstatsinfolist.h"
@@ -35,96 +36,11 @@
 #include <algorithm>
 
 namespace {
-using CounterGetter = int (PlayerStatsInfo::*)() const;
-using CounterSetter = void (PlayerStatsInfo::*)(int);
-
-struct Counter {
-    CounterGetter get = nullptr;
-    CounterSetter set = nullptr;
-};
-
-// The player counter an event of this type and result changes.
-Counter CounterOf(int pType, int pResult) {
-    switch (pType) {
-    case EventInfo::Shot:
-        switch (pResult) {
-        case EventInfo::OnePointMiss:
-            return {&PlayerStatsInfo::GetOnePointMiss, &PlayerStatsInfo::SetOnePointMiss};
-        case EventInfo::OnePointBlocked:
-            return {&PlayerStatsInfo::GetOnePointBlocked, &PlayerStatsInfo::SetOnePointBlocked};
-        case EventInfo::OnePointMade:
-            return {&PlayerStatsInfo::GetOnePointMade, &PlayerStatsInfo::SetOnePointMade};
-        case EventInfo::TwoPointMiss:
-            return {&PlayerStatsInfo::GetTwoPointMiss, &PlayerStatsInfo::SetTwoPointMiss};
-        case EventInfo::TwoPointBlocked:
-            return {&PlayerStatsInfo::GetTwoPointBlocked, &PlayerStatsInfo::SetTwoPointBlocked};
-        case EventInfo::TwoPointMade:
-            return {&PlayerStatsInfo::GetTwoPointMade, &PlayerStatsInfo::SetTwoPointMade};
-        case EventInfo::ThreePointMiss:
-            return {&PlayerStatsInfo::GetThreePointMiss, &PlayerStatsInfo::SetThreePointMiss};
-        case EventInfo::ThreePointBlocked:
-            return {&PlayerStatsInfo::GetThreePointBlocked, &PlayerStatsInfo::SetThreePointBlocked};
-        case EventInfo::ThreePointMade:
-            return {&PlayerStatsInfo::GetThreePointMade, &PlayerStatsInfo::SetThreePointMade};
-        case EventInfo::CancelPoint:
-            return {&PlayerStatsInfo::GetCancelPoint, &PlayerStatsInfo::SetCancelPoint};
-        default:
-            return {};
-        }
-    case EventInfo::Block:
-        return {&PlayerStatsInfo::GetBlock, &PlayerStatsInfo::SetBlock};
-    case EventInfo::Turnover:
-        return {&PlayerStatsInfo::GetTurnover, &PlayerStatsInfo::SetTurnover};
-    case EventInfo::Steal:
-        return {&PlayerStatsInfo::GetSteal, &PlayerStatsInfo::SetSteal};
-    case EventInfo::Assist:
-        return {&PlayerStatsInfo::GetAssist, &PlayerStatsInfo::SetAssist};
-    case EventInfo::DefensiveFoul:
-        return {&PlayerStatsInfo::GetDefensiveFoul, &PlayerStatsInfo::SetDefensiveFoul};
-    case EventInfo::OffensiveFoul:
-        return {&PlayerStatsInfo::GetOffensiveFoul, &PlayerStatsInfo::SetOffensiveFoul};
-    case EventInfo::TechnicalFoul:
-        return {&PlayerStatsInfo::GetTechnicalFoul, &PlayerStatsInfo::SetTechnicalFoul};
-    case EventInfo::FoulsDrawn:
-        return {&PlayerStatsInfo::GetFoulsDrawn, &PlayerStatsInfo::SetFoulsDrawn};
-    case EventInfo::DefensiveRebound:
-        return {&PlayerStatsInfo::GetDefensiveRebound, &PlayerStatsInfo::SetDefensiveRebound};
-    case EventInfo::OffensiveRebound:
-        return {&PlayerStatsInfo::GetOffensiveRebound, &PlayerStatsInfo::SetOffensiveRebound};
-    case EventInfo::FastBreak:
-        if (pResult == EventInfo::Success) {
-            return {&PlayerStatsInfo::GetFastBreakSuccess, &PlayerStatsInfo::SetFastBreakSuccess};
-        }
-        if (pResult == EventInfo::Failed) {
-            return {&PlayerStatsInfo::GetFastBreakFailed, &PlayerStatsInfo::SetFastBreakFailed};
-        }
-        return {};
-    case EventInfo::FreeThrow:
-        switch (pResult) {
-        case EventInfo::FreeThrowMiss:
-            return {&PlayerStatsInfo::GetFreeThrowMiss, &PlayerStatsInfo::SetFreeThrowMiss};
-        case EventInfo::FreeThrowViolation:
-            return {&PlayerStatsInfo::GetFreeThrowViolation,
-                    &PlayerStatsInfo::SetFreeThrowViolation};
-        case EventInfo::FreeThrowMade:
-            return {&PlayerStatsInfo::GetFreeThrowMade, &PlayerStatsInfo::SetFreeThrowMade};
-        default:
-            return {};
-        }
-    default:
-        return {};
-    }
-}
-
 bool IsMadeShotResult(int pResult) {
     return pResult == EventInfo::OnePointMade || pResult == EventInfo::TwoPointMade ||
            pResult == EventInfo::ThreePointMade;
 }
 
-bool IsFoul(int pType) {
-    return pType == EventInfo::DefensiveFoul || pType == EventInfo::OffensiveFoul ||
-           pType == EventInfo::TechnicalFoul;
-}
 } // namespace
 
 MainWindow::ActionScope::ActionScope(MainWindow* pWindow) : window(pWindow) {
@@ -142,7 +58,8 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
     : matchController(pMatchController), cptTimerManager(pCptTimerManager),
       shtTimerManager(pShtTimerManager), matchInfo(pMatchInfo), seasonName(pSeasonName),
       ruleInfo(pRuleInfo), team1List(pTeam1List), team2List(pTeam2List),
-      eventInfoList(pEventInfoList) {
+      eventInfoList(pEventInfoList),
+      scorer(new MatchScorer(pMatchInfo, pRuleInfo, pTeam1List, pTeam2List, this)) {
     connect(cptTimerManager, &CptTimerManager::OnStatusChanged, this,
             &MainWindow::DoCptTimerStatusChanged);
     connect(cptTimerManager, &CptTimerManager::OnTimeChanged, this,
@@ -171,6 +88,10 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
         return;
     }
     CreateActions();
+    connect(scorer, &MatchScorer::OnLineupChanged, this, &MainWindow::RefreshTeamWidgets);
+    connect(scorer, &MatchScorer::OnPendingPlayerChanged, this, &MainWindow::DoShowSelectedPlayer);
+    connect(scorer, &MatchScorer::OnPeriodSet, this, &MainWindow::DoPeriodSet);
+    connect(scorer, &MatchScorer::OnPlayerStatsMissing, this, &MainWindow::DoPlayerStatsMissing);
     setMinimumSize(750, 450);
     const QString prompt = tr("Left click: Miss, Right click: Shot");
     court1->SetPrompt(prompt, Qt::white);
@@ -284,10 +205,12 @@ bool MainWindow::CreateWidgets() {
     connect(actionButtons, &ActionButtonWidget::OnFreeThrow, this, &MainWindow::DoActionFreeThrow);
 
     const int players = ruleInfo->GetPlayerNumbers();
-    team1Buttons = new TeamButtonWidget(centralWidget, team1.GetTeamId(), players, &lineup1);
+    team1Buttons =
+        new TeamButtonWidget(centralWidget, team1.GetTeamId(), players, scorer->LineupOf(1));
     team1Buttons->SetMirrored(switched);
     team1Buttons->SetTeamName(team1.GetTeamName());
-    team2Buttons = new TeamButtonWidget(centralWidget, team2.GetTeamId(), players, &lineup2);
+    team2Buttons =
+        new TeamButtonWidget(centralWidget, team2.GetTeamId(), players, scorer->LineupOf(2));
     team2Buttons->SetMirrored(!switched);
     team2Buttons->SetTeamName(team2.GetTeamName());
     for (TeamButtonWidget* buttons : {team1Buttons, team2Buttons}) {
@@ -633,15 +556,16 @@ void MainWindow::DoCptTimerTimeChanged(CptTimerStatus pStatus, long pTime,
                                        CptTimerCountDirection pCountDirection) {
     Q_UNUSED(pStatus);
     Q_UNUSED(pCountDirection);
-    clockTime = int(pTime);
+    scorer->SetClockTime(int(pTime));
 }
 
 // ---- Event entry -----------------------------------------------------------
 
 EventInfo MainWindow::AppendEvent(int pTeamId, int pPlayerId, int pType, int pResult,
                                   int pShotCourt, int pX, int pY) {
-    return eventInfoList->AppendEvent(matchInfo->GetMatchId(), matchInfo->GetPeriod(), clockTime,
-                                      pTeamId, pPlayerId, pType, pResult, pShotCourt, pX, pY);
+    return eventInfoList->AppendEvent(matchInfo->GetMatchId(), matchInfo->GetPeriod(),
+                                      scorer->GetClockTime(), pTeamId, pPlayerId, pType, pResult,
+                                      pShotCourt, pX, pY);
 }
 
 QString MainWindow::GetActionPromptText(int pAction) const {
@@ -1046,7 +970,7 @@ void MainWindow::DoTeam2PartialTimeout() {
 void MainWindow::DoStartNextPeriod() {
     ActionScope scope(this);
     const int period = matchInfo->GetPeriod();
-    eventInfoList->AppendEvent(matchInfo->GetMatchId(), period, clockTime, -1, -1,
+    eventInfoList->AppendEvent(matchInfo->GetMatchId(), period, scorer->GetClockTime(), -1, -1,
                                EventInfo::EndPeriod, EventInfo::None, 0, 0, 0);
     eventInfoList->AppendEvent(matchInfo->GetMatchId(), period + 1, 0, -1, -1,
                                EventInfo::StartPeriod, EventInfo::None, 0, 0, 0);
@@ -1092,8 +1016,8 @@ void MainWindow::DoEventAppended(int pIndex) {
     }
     ActionScope scope(this);
     const EventInfo event = eventInfoList->At(pIndex);
-    ApplyEvent(event, 1);
-    ApplyLineupEvent(event);
+    scorer->ApplyEvent(event, 1);
+    scorer->ApplyLineupEvent(event);
     const int result = event.GetEventResult();
     if (event.GetEventType() == EventInfo::Shot &&
         (result == EventInfo::TwoPointMade || result == EventInfo::ThreePointMade)) {
@@ -1111,8 +1035,8 @@ void MainWindow::DoEventModified(int pIndex, const EventInfo& pOriginalEventInfo
     }
     ActionScope scope(this);
     const EventInfo event = eventInfoList->At(pIndex);
-    ApplyEvent(pOriginalEventInfo, -1);
-    ApplyEvent(event, 1);
+    scorer->ApplyEvent(pOriginalEventInfo, -1);
+    scorer->ApplyEvent(event, 1);
     // A period start or substitution whose time alone changed moves nothing.
     const bool onlyTime = event.GetEventType() == pOriginalEventInfo.GetEventType() &&
                           event.GetEventResult() == pOriginalEventInfo.GetEventResult() &&
@@ -1120,7 +1044,7 @@ void MainWindow::DoEventModified(int pIndex, const EventInfo& pOriginalEventInfo
                           event.GetTeamId() == pOriginalEventInfo.GetTeamId() &&
                           event.GetPlayerId() == pOriginalEventInfo.GetPlayerId();
     if (!onlyTime) {
-        ApplyLineupEvent(event);
+        scorer->ApplyLineupEvent(event);
     }
 }
 
@@ -1128,219 +1052,50 @@ void MainWindow::DoEventRemoved(int pIndex, const EventInfo& pOriginalEventInfo)
     Q_UNUSED(pIndex);
     ActionScope scope(this);
     // Removing a period start or a substitution does not run it again.
-    ApplyEvent(pOriginalEventInfo, -1);
-}
-
-void MainWindow::ApplyLineupEvent(const EventInfo& pEvent) {
-    if (pEvent.GetEventType() == EventInfo::StartPeriod) {
-        SetPeriod(pEvent.GetPeriod());
-    } else if (pEvent.GetEventType() == EventInfo::Substitution) {
-        if (pEvent.GetEventResult() == EventInfo::Out) {
-            pendingPlayer = pEvent.GetPlayerId();
-        } else if (pEvent.GetEventResult() == EventInfo::InStarter ||
-                   pEvent.GetEventResult() == EventInfo::In) {
-            SubstituteIn(pEvent.GetTeamId(), pEvent.GetPlayerId());
-        }
-    }
-}
-
-bool MainWindow::IsTeam1(int pTeamId) const {
-    return pTeamId == matchInfo->GetTeam1Id();
-}
-
-PlayerStatsInfoList* MainWindow::ListOfTeam(int pTeamId) const {
-    return IsTeam1(pTeamId) ? team1List : team2List;
-}
-
-bool MainWindow::GetPlayerStats(int pTeamId, int pPlayerId, PlayerStatsInfo* pOut) const {
-    return ListOfTeam(pTeamId)->FindByPlayerId(pPlayerId, pOut);
-}
-
-void MainWindow::SetPlayerStats(int pTeamId, const PlayerStatsInfo& pStats) {
-    ListOfTeam(pTeamId)->SetPlayerStats(pStats.GetPlayerId(), pStats);
+    scorer->ApplyEvent(pOriginalEventInfo, -1);
 }
 
 void MainWindow::ApplyEvent(const EventInfo& pEvent, int pDirection) {
-    ApplyPlayerCounter(pEvent, pDirection);
-    ApplyTeamValues(pEvent, pDirection);
-}
-
-void MainWindow::ApplyPlayerCounter(const EventInfo& pEvent, int pDirection) {
-    const Counter counter = CounterOf(pEvent.GetEventType(), pEvent.GetEventResult());
-    if (!counter.get || pEvent.GetPlayerId() < 0) {
-        return;
-    }
-    PlayerStatsInfo stats;
-    if (!GetPlayerStats(pEvent.GetTeamId(), pEvent.GetPlayerId(), &stats)) {
-        return;
-    }
-    (stats.*counter.set)(std::max(0, (stats.*counter.get)() + pDirection));
-    SetPlayerStats(pEvent.GetTeamId(), stats);
-}
-
-void MainWindow::AddTeamScore(int pTeamId, int pPeriod, int pPoints) {
-    if (pTeamId == matchInfo->GetTeam1Id()) {
-        matchInfo->SetTeam1Score(matchInfo->GetTeam1Score() + pPoints);
-        matchInfo->SetTeam1PeriodScore(
-            pPeriod, std::max(0, matchInfo->GetTeam1PeriodScore(pPeriod) + pPoints));
-    } else if (pTeamId == matchInfo->GetTeam2Id()) {
-        matchInfo->SetTeam2Score(matchInfo->GetTeam2Score() + pPoints);
-        matchInfo->SetTeam2PeriodScore(
-            pPeriod, std::max(0, matchInfo->GetTeam2PeriodScore(pPeriod) + pPoints));
-    }
-}
-
-bool MainWindow::TimeoutCounts(const EventInfo& pEvent) const {
-    if (ruleInfo->GetResetTimeoutTimes() != 1) {
-        return true;
-    }
-    const int eventPeriod = pEvent.GetPeriod();
-    const int matchPeriod = matchInfo->GetPeriod();
-    if (ruleInfo->GetPeriodNumbers() == 2) {
-        return eventPeriod == matchPeriod;
-    }
-    if (ruleInfo->GetPeriodNumbers() == 4) {
-        if (matchPeriod <= 4) {
-            return (eventPeriod + 1) / 2 == (matchPeriod + 1) / 2;
-        }
-        return eventPeriod == matchPeriod;
-    }
-    return true;
-}
-
-void MainWindow::ApplyTeamValues(const EventInfo& pEvent, int pDirection) {
-    const int teamId = pEvent.GetTeamId();
-    const bool team1 = teamId == matchInfo->GetTeam1Id();
-    const bool team2 = teamId == matchInfo->GetTeam2Id();
-    if (!team1 && !team2) {
-        return;
-    }
-    const int a = pDirection;
-    const int type = pEvent.GetEventType();
-    const int result = pEvent.GetEventResult();
-    const int period = pEvent.GetPeriod();
-
-    if (type == EventInfo::Timeout) {
-        if ((result != EventInfo::Full && result != EventInfo::Partial) || !TimeoutCounts(pEvent)) {
-            return;
-        }
-        if (result == EventInfo::Full) {
-            if (team1) {
-                matchInfo->SetTeam1FullTimeout(matchInfo->GetTeam1FullTimeout() + a);
-            } else {
-                matchInfo->SetTeam2FullTimeout(matchInfo->GetTeam2FullTimeout() + a);
-            }
-        } else if (team1) {
-            matchInfo->SetTeam1PartialTimeout(matchInfo->GetTeam1PartialTimeout() + a);
-        } else {
-            matchInfo->SetTeam2PartialTimeout(matchInfo->GetTeam2PartialTimeout() + a);
-        }
-        return;
-    }
-    if (type == EventInfo::Shot || type == EventInfo::FreeThrow || type == EventInfo::ManualScore) {
-        const int points = pEvent.GetScorePoints();
-        if (points != 0) {
-            AddTeamScore(teamId, period, points * a);
-        }
-        return;
-    }
-    if (IsFoul(type)) {
-        const int limit = ruleInfo->GetMaxTeamFouls();
-        if (team1) {
-            matchInfo->SetTeam1Foul(std::min(matchInfo->GetTeam1Foul() + a, limit));
-        } else {
-            matchInfo->SetTeam2Foul(std::min(matchInfo->GetTeam2Foul() + a, limit));
-        }
-        return;
-    }
+    scorer->ApplyEvent(pEvent, pDirection);
 }
 
 // ---- Periods, lineups and time on court ------------------------------------
 
 int MainWindow::IndexOfOnCourtPlayer(const QList<PlayerStatsInfo>& pLineup, int pPlayerId) const {
-    for (int i = 0; i < pLineup.size(); ++i) {
-        if (pLineup.at(i).GetPlayerId() == pPlayerId) {
-            return i;
-        }
-    }
-    return -1;
+    return MatchScorer::IndexOfOnCourtPlayer(pLineup, pPlayerId);
 }
 
 void MainWindow::AccumulateOnCourtTime(int pTeamId, int pPlayerId, int pNow) {
-    const auto entry = entryTimes.constFind(pPlayerId);
-    if (entry == entryTimes.constEnd()) {
-        return;
-    }
-    const int delta = std::max(0, entry.value() - pNow);
-    PlayerStatsInfo stats;
-    if (GetPlayerStats(pTeamId, pPlayerId, &stats)) {
-        stats.SetOnCourtTime(stats.GetOnCourtTime() + delta);
-        SetPlayerStats(pTeamId, stats);
-    }
-    entryTimes.remove(pPlayerId);
+    scorer->AccumulateOnCourtTime(pTeamId, pPlayerId, pNow);
 }
 
 void MainWindow::AccumulateAllOnCourtTime() {
-    for (const PlayerStatsInfo& player : lineup1) {
-        AccumulateOnCourtTime(matchInfo->GetTeam1Id(), player.GetPlayerId(), 0);
-    }
-    for (const PlayerStatsInfo& player : lineup2) {
-        AccumulateOnCourtTime(matchInfo->GetTeam2Id(), player.GetPlayerId(), 0);
-    }
-    entryTimes.clear();
+    scorer->AccumulateAllOnCourtTime();
 }
 
-void MainWindow::RefreshTeamWidgets(bool pIsTeam1) {
-    if (pIsTeam1) {
-        team1Buttons->UpdatePlayers();
-        team1PlayersButtons->UpdateOnCourtPlayers(lineup1);
-    } else {
-        team2Buttons->UpdatePlayers();
-        team2PlayersButtons->UpdateOnCourtPlayers(lineup2);
-    }
+void MainWindow::RefreshTeamWidgets(int pSide) {
+    TeamButtonWidget* buttons = pSide == 1 ? team1Buttons : team2Buttons;
+    PlayersButtonWidget* players = pSide == 1 ? team1PlayersButtons : team2PlayersButtons;
+    buttons->UpdatePlayers();
+    players->UpdateOnCourtPlayers(scorer->GetLineup(pSide));
+}
+
+void MainWindow::DoShowSelectedPlayer(int pPlayerId) {
+    team1PlayersButtons->SetSelectedPlayer(pPlayerId);
+    team2PlayersButtons->SetSelectedPlayer(pPlayerId);
+}
+
+void MainWindow::DoPlayerStatsMissing() {
+    MsgBox::ShowCritical(this, tr("Can not found player stats info."));
 }
 
 void MainWindow::SetPeriod(int pPeriod) {
-    if (pPeriod != matchInfo->GetPeriod()) {
-        // Stints close at the clock time of the change: a player seated
-        // during the break has played nothing of the period yet.
-        for (const PlayerStatsInfo& player : lineup1) {
-            AccumulateOnCourtTime(matchInfo->GetTeam1Id(), player.GetPlayerId(), clockTime);
-        }
-        for (const PlayerStatsInfo& player : lineup2) {
-            AccumulateOnCourtTime(matchInfo->GetTeam2Id(), player.GetPlayerId(), clockTime);
-        }
-        entryTimes.clear();
-        lineup1.clear();
-        RefreshTeamWidgets(true);
-        lineup2.clear();
-        RefreshTeamWidgets(false);
+    scorer->SetPeriod(pPeriod);
+}
 
-        matchInfo->SetPeriod(pPeriod);
-        const int period = matchInfo->GetPeriod();
-        const int periods = ruleInfo->GetPeriodNumbers();
-        const bool resetAtHalf = periods == 2 || (periods == 4 && (period % 2 == 1 || period > 4));
-        if (ruleInfo->GetResetTeamFoulsTimes() == 0) {
-            matchInfo->SetTeam1Foul(0);
-            matchInfo->SetTeam2Foul(0);
-        }
-        if (resetAtHalf) {
-            if (ruleInfo->GetResetTimeoutTimes() == 1) {
-                matchInfo->SetTeam1FullTimeout(0);
-                matchInfo->SetTeam1PartialTimeout(0);
-                matchInfo->SetTeam2FullTimeout(0);
-                matchInfo->SetTeam2PartialTimeout(0);
-            }
-            if (ruleInfo->GetResetTeamFoulsTimes() == 1) {
-                matchInfo->SetTeam1Foul(0);
-                matchInfo->SetTeam2Foul(0);
-            }
-        }
-    }
-
-    const int minutes = matchInfo->GetPeriod() > ruleInfo->GetPeriodNumbers()
-                            ? ruleInfo->GetOvertimePeriodLength()
-                            : ruleInfo->GetPeriodLength();
+void MainWindow::DoPeriodSet(int pPeriod) {
+    const int minutes = pPeriod > ruleInfo->GetPeriodNumbers() ? ruleInfo->GetOvertimePeriodLength()
+                                                               : ruleInfo->GetPeriodLength();
     CptTimerController batch;
     batch.AddResetCommand();
     batch.AddSetCountDownCommand(QString::number(minutes * 60));
@@ -1348,13 +1103,10 @@ void MainWindow::SetPeriod(int pPeriod) {
 }
 
 void MainWindow::SetStartingPlayers() {
-    const struct {
-        int teamId;
-        bool isTeam1;
-    } teams[] = {{matchInfo->GetTeam1Id(), true}, {matchInfo->GetTeam2Id(), false}};
-    for (const auto& team : teams) {
+    for (int side : {1, 2}) {
+        const int teamId = scorer->TeamIdOfSide(side);
         QList<PlayerInfo> players;
-        if (!PlayerInfo::LoadAll(team.teamId, &players)) {
+        if (!PlayerInfo::LoadAll(teamId, &players)) {
             return;
         }
         int seated = 0;
@@ -1363,7 +1115,7 @@ void MainWindow::SetStartingPlayers() {
                 break;
             }
             if (player.GetStartingPlayer()) {
-                SubstitutePlayer(team.teamId, player.GetPlayerId(), team.isTeam1);
+                SubstitutePlayer(teamId, player.GetPlayerId(), side == 1);
                 ++seated;
             }
         }
@@ -1371,126 +1123,42 @@ void MainWindow::SetStartingPlayers() {
 }
 
 void MainWindow::DoPlayerButtonSubstitution(int pTeamId, int pPlayerId) {
-    if (pTeamId == matchInfo->GetTeam1Id()) {
-        SubstitutePlayer(pTeamId, pPlayerId, true);
-    } else if (pTeamId == matchInfo->GetTeam2Id()) {
-        SubstitutePlayer(pTeamId, pPlayerId, false);
+    const int side = scorer->SideOfTeam(pTeamId);
+    if (side != 0) {
+        SubstitutePlayer(pTeamId, pPlayerId, side == 1);
     }
 }
 
 void MainWindow::SubstitutePlayer(int pTeamId, int pPlayerId, bool pIsTeam1) {
+    Q_UNUSED(pIsTeam1);
     ActionScope scope(this);
-    const QList<PlayerStatsInfo>& lineup = pIsTeam1 ? lineup1 : lineup2;
-    PlayerStatsInfoList* list = pIsTeam1 ? team1List : team2List;
-    const bool clickedOnCourt = IndexOfOnCourtPlayer(lineup, pPlayerId) >= 0;
-    const bool pendingOnCourt = IndexOfOnCourtPlayer(lineup, pendingPlayer) >= 0;
-    auto append = [&](int pPlayer, int pResult) {
-        eventInfoList->AppendEvent(matchInfo->GetMatchId(), matchInfo->GetPeriod(), clockTime,
-                                   pTeamId, pPlayer, EventInfo::Substitution, pResult, 0, 0, 0);
-    };
-
-    if (lineup.size() < ruleInfo->GetPlayerNumbers() && !clickedOnCourt) {
-        if (list->IndexOfPlayer(pPlayerId) < 0) {
-            MsgBox::ShowCritical(this, tr("Can not found player stats info."));
-            return;
-        }
-        // The lineup follows from applying these events.
-        const int pending = pendingPlayer;
-        if (pendingOnCourt) {
-            append(pending, EventInfo::Out);
-        }
-        append(pPlayerId, EventInfo::InStarter);
-    } else if (list->IndexOfPlayer(pendingPlayer) < 0) {
-        pendingPlayer = pPlayerId;
-    } else if (clickedOnCourt != pendingOnCourt) {
-        const int pending = pendingPlayer;
-        const int out = clickedOnCourt ? pPlayerId : pending;
-        const int in = clickedOnCourt ? pending : pPlayerId;
-        append(out, EventInfo::Out);
-        append(in, EventInfo::In);
-    } else {
-        pendingPlayer = pendingPlayer == pPlayerId ? -1 : pPlayerId;
+    // The lineup follows from applying these events.
+    for (const MatchScorer::Substitution& step : scorer->SubstitutionsFor(pTeamId, pPlayerId)) {
+        AppendEvent(pTeamId, step.playerId, EventInfo::Substitution, step.result);
     }
-    team1PlayersButtons->SetSelectedPlayer(pendingPlayer);
-    team2PlayersButtons->SetSelectedPlayer(pendingPlayer);
-}
-
-void MainWindow::Enter(bool pIsTeam1, int pPlayerId) {
-    PlayerStatsInfoList* list = pIsTeam1 ? team1List : team2List;
-    PlayerStatsInfo stats;
-    if (!list->FindByPlayerId(pPlayerId, &stats)) {
-        return;
-    }
-    (pIsTeam1 ? lineup1 : lineup2).append(stats);
-    if (!entryTimes.contains(pPlayerId)) {
-        entryTimes.insert(pPlayerId, clockTime);
-    }
-}
-
-void MainWindow::Leave(bool pIsTeam1, int pPlayerId) {
-    QList<PlayerStatsInfo>& lineup = pIsTeam1 ? lineup1 : lineup2;
-    const int index = IndexOfOnCourtPlayer(lineup, pPlayerId);
-    if (index >= 0) {
-        lineup.removeAt(index);
-    }
-    AccumulateOnCourtTime(pIsTeam1 ? matchInfo->GetTeam1Id() : matchInfo->GetTeam2Id(), pPlayerId,
-                          clockTime);
-}
-
-void MainWindow::UpdateOnCourtFlags(bool pIsTeam1) {
-    PlayerStatsInfoList* list = pIsTeam1 ? team1List : team2List;
-    const QList<PlayerStatsInfo>& lineup = pIsTeam1 ? lineup1 : lineup2;
-    for (int i = 0; i < list->Count(); ++i) {
-        PlayerStatsInfo stats = list->At(i);
-        const bool onCourt = IndexOfOnCourtPlayer(lineup, stats.GetPlayerId()) >= 0;
-        if (stats.GetIsOnCourt() != onCourt) {
-            stats.SetIsOnCourt(onCourt);
-            list->SetPlayerStats(stats.GetPlayerId(), stats);
-        }
-    }
+    DoShowSelectedPlayer(scorer->GetPendingPlayer());
 }
 
 void MainWindow::SubstituteIn(int pTeamId, int pPlayerId) {
-    const bool isTeam1 = IsTeam1(pTeamId);
-    const QList<PlayerStatsInfo>& lineup = isTeam1 ? lineup1 : lineup2;
-    PlayerStatsInfoList* list = isTeam1 ? team1List : team2List;
-    const bool playerOnCourt = IndexOfOnCourtPlayer(lineup, pPlayerId) >= 0;
-    const bool pendingOnCourt = IndexOfOnCourtPlayer(lineup, pendingPlayer) >= 0;
+    scorer->SubstituteIn(pTeamId, pPlayerId);
+}
 
-    if (lineup.size() < ruleInfo->GetPlayerNumbers() && !playerOnCourt) {
-        // Checked first: a player who cannot come on must not send the
-        // pending one to the bench.
-        if (list->IndexOfPlayer(pPlayerId) < 0) {
-            MsgBox::ShowCritical(this, tr("Can not found player stats info."));
-            return;
-        }
-        if (pendingOnCourt) {
-            Leave(isTeam1, pendingPlayer);
-        }
-        Enter(isTeam1, pPlayerId);
-        RefreshTeamWidgets(isTeam1);
-        pendingPlayer = -1;
-    } else if (list->IndexOfPlayer(pendingPlayer) < 0) {
-        pendingPlayer = pPlayerId;
-    } else if (playerOnCourt != pendingOnCourt) {
-        if (list->IndexOfPlayer(pPlayerId) < 0) {
-            MsgBox::ShowCritical(this, tr("Can not found player stats info."));
-            return;
-        }
-        const int pending = pendingPlayer;
-        if (playerOnCourt) {
-            Leave(isTeam1, pPlayerId);
-            Enter(isTeam1, pending);
-        } else {
-            Leave(isTeam1, pending);
-            Enter(isTeam1, pPlayerId);
-        }
-        RefreshTeamWidgets(isTeam1);
-        pendingPlayer = -1;
-    } else {
-        pendingPlayer = pendingPlayer == pPlayerId ? -1 : pPlayerId;
-    }
-    team1PlayersButtons->SetSelectedPlayer(pendingPlayer);
-    team2PlayersButtons->SetSelectedPlayer(pendingPlayer);
-    UpdateOnCourtFlags(isTeam1);
+int MainWindow::GetPendingPlayer() const {
+    return scorer->GetPendingPlayer();
+}
+
+int MainWindow::GetClockTime() const {
+    return scorer->GetClockTime();
+}
+
+const QList<PlayerStatsInfo>& MainWindow::GetLineup1() const {
+    return scorer->GetLineup(1);
+}
+
+const QList<PlayerStatsInfo>& MainWindow::GetLineup2() const {
+    return scorer->GetLineup(2);
+}
+
+QMap<int, int> MainWindow::GetEntryTimes() const {
+    return scorer->GetEntryTimes();
 }

@@ -13,6 +13,7 @@
 #include <QString>
 
 class MatchController;
+class MatchScorer;
 class CptTimerManager;
 class ShtTimerManager;
 class MatchInfo;
@@ -65,11 +66,12 @@ public:
 
     // What the widgets and tests read.
     int GetPendingAction(int pSide) const { return pSide == 1 ? pendingAction1 : pendingAction2; }
-    int GetPendingPlayer() const { return pendingPlayer; }
-    int GetClockTime() const { return clockTime; }
-    const QList<PlayerStatsInfo>& GetLineup1() const { return lineup1; }
-    const QList<PlayerStatsInfo>& GetLineup2() const { return lineup2; }
-    QMap<int, int> GetEntryTimes() const { return entryTimes; }
+    int GetPendingPlayer() const;
+    int GetClockTime() const;
+    const QList<PlayerStatsInfo>& GetLineup1() const;
+    const QList<PlayerStatsInfo>& GetLineup2() const;
+    QMap<int, int> GetEntryTimes() const;
+    MatchScorer* GetScorer() const { return scorer; }
     MatchInfo* GetMatchInfo() const { return matchInfo; }
     QWidget* GetCentralWidget() const { return centralWidget; }
     ScoreboardWidget* GetScoreboard() const { return scoreboard; }
@@ -147,6 +149,10 @@ private slots:
     void DoMatchModified();
     void DoTeam1PlayerStatsModified(int pPlayerId);
     void DoTeam2PlayerStatsModified(int pPlayerId);
+    void RefreshTeamWidgets(int pSide);
+    void DoShowSelectedPlayer(int pPlayerId);
+    void DoPeriodSet(int pPeriod);
+    void DoPlayerStatsMissing();
 
 private:
     // Every operator action runs inside one of these: its event rows, the
@@ -172,19 +178,6 @@ private:
 
     EventInfo AppendEvent(int pTeamId, int pPlayerId, int pType, int pResult, int pShotCourt = 0,
                           int pX = 0, int pY = 0);
-    bool IsTeam1(int pTeamId) const;
-    PlayerStatsInfoList* ListOfTeam(int pTeamId) const;
-    bool GetPlayerStats(int pTeamId, int pPlayerId, PlayerStatsInfo* pOut) const;
-    void SetPlayerStats(int pTeamId, const PlayerStatsInfo& pStats);
-    void ApplyPlayerCounter(const EventInfo& pEvent, int pDirection);
-    void ApplyTeamValues(const EventInfo& pEvent, int pDirection);
-    void AddTeamScore(int pTeamId, int pPeriod, int pPoints);
-    bool TimeoutCounts(const EventInfo& pEvent) const;
-    void ApplyLineupEvent(const EventInfo& pEvent);
-    void RefreshTeamWidgets(bool pIsTeam1);
-    void UpdateOnCourtFlags(bool pIsTeam1);
-    void Enter(bool pIsTeam1, int pPlayerId);
-    void Leave(bool pIsTeam1, int pPlayerId);
     void ShowPromptOnCourt(CourtWidget* pCourt, int pAction);
     int IndexOfEvent(int pEventId) const;
     void ClockCommand(int pCommand);
@@ -217,14 +210,11 @@ private:
     RuleInfo* ruleInfo = nullptr;
     PlayerStatsInfoList* team1List = nullptr;
     PlayerStatsInfoList* team2List = nullptr;
-    QList<PlayerStatsInfo> lineup1;
-    QList<PlayerStatsInfo> lineup2;
     EventInfoList* eventInfoList = nullptr;
-    int clockTime = 0;
+    // The figures, lineups and time on court of the match.
+    MatchScorer* scorer = nullptr;
     int pendingAction1 = 0;
     int pendingAction2 = 0;
-    int pendingPlayer = -1;
-    QMap<int, int> entryTimes;
 
     bool widgetsCreated = false;
     bool closeWithoutQuestion = false;
