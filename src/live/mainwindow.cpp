@@ -16,6 +16,7 @@
 #include "live/eventwidget.h"
 #include "live/freethrowwidget.h"
 #include "live/matchcontroller.h"
+#include "live/pendingaction.h"
 #include "live/periodscorewidget.h"
 #include "live/playersbuttonwidget.h"
 #include "live/playerstatswidget.h"
@@ -570,34 +571,34 @@ EventInfo MainWindow::AppendEvent(int pTeamId, int pPlayerId, int pType, int pRe
 
 QString MainWindow::GetActionPromptText(int pAction) const {
     switch (pAction) {
-    case 1:
+    case PendingAction::ShotBy:
         return tr("Shot By");
-    case 2:
+    case PendingAction::BlockBy:
         return tr("Block By");
-    case 3:
+    case PendingAction::TurnoverBy:
         return tr("Turnover By");
-    case 4:
+    case PendingAction::StealBy:
         return tr("Steal By");
-    case 5:
+    case PendingAction::AssistBy:
         return tr("Assist By");
-    case 6:
+    case PendingAction::DefensiveFoulBy:
         return tr("Defensive Foul By");
-    case 7:
+    case PendingAction::OffensiveFoulBy:
         return tr("Offensive Foul By");
-    case 8:
+    case PendingAction::TechnicalFoulBy:
         return tr("Technical Foul By");
-    case 9:
+    case PendingAction::FoulsDrawnBy:
         return tr("Fouls Drawn By");
-    case 10:
+    case PendingAction::DefensiveReboundBy:
         return tr("Defensive Rebound By");
-    case 11:
+    case PendingAction::OffensiveReboundBy:
         return tr("Offensive Rebound By");
-    case 12:
-    case 13:
+    case PendingAction::FastBreakSuccessBy:
+    case PendingAction::FastBreakFailedBy:
         return tr("Fast Break By");
-    case 14:
+    case PendingAction::FreeThrowBy:
         return tr("Free Throw By");
-    case 15:
+    case PendingAction::SelectShotPosition:
         return tr("Select Shot Position");
     default:
         return QString();
@@ -605,7 +606,8 @@ QString MainWindow::GetActionPromptText(int pAction) const {
 }
 
 void MainWindow::ShowPromptOnCourt(CourtWidget* pCourt, int pAction) {
-    pCourt->SetPrompt(GetActionPromptText(pAction), pAction == 15 ? Qt::cyan : Qt::white);
+    pCourt->SetPrompt(GetActionPromptText(pAction),
+                      pAction == PendingAction::SelectShotPosition ? Qt::cyan : Qt::white);
     pCourt->repaint();
 }
 
@@ -617,58 +619,58 @@ void MainWindow::SetCourtActions(int pSide1, int pSide2) {
 }
 
 void MainWindow::DoActionBlock() {
-    SetCourtActions(2, 2);
+    SetCourtActions(PendingAction::BlockBy, PendingAction::BlockBy);
 }
 
 void MainWindow::DoActionTurnover() {
-    SetCourtActions(3, 3);
+    SetCourtActions(PendingAction::TurnoverBy, PendingAction::TurnoverBy);
 }
 
 void MainWindow::DoActionSteal() {
-    SetCourtActions(4, 4);
+    SetCourtActions(PendingAction::StealBy, PendingAction::StealBy);
 }
 
 void MainWindow::DoActionAssist() {
-    SetCourtActions(5, 5);
+    SetCourtActions(PendingAction::AssistBy, PendingAction::AssistBy);
 }
 
 void MainWindow::DoActionDefensiveFoul() {
     DoPauseTimer();
-    SetCourtActions(6, 6);
+    SetCourtActions(PendingAction::DefensiveFoulBy, PendingAction::DefensiveFoulBy);
 }
 
 void MainWindow::DoActionOffensiveFoul() {
     DoPauseTimer();
-    SetCourtActions(7, 7);
+    SetCourtActions(PendingAction::OffensiveFoulBy, PendingAction::OffensiveFoulBy);
 }
 
 void MainWindow::DoActionTechnicalFoul() {
     DoPauseTimer();
-    SetCourtActions(8, 8);
+    SetCourtActions(PendingAction::TechnicalFoulBy, PendingAction::TechnicalFoulBy);
 }
 
 void MainWindow::DoActionFoulsDrawn() {
-    SetCourtActions(9, 9);
+    SetCourtActions(PendingAction::FoulsDrawnBy, PendingAction::FoulsDrawnBy);
 }
 
 void MainWindow::DoActionDefensiveRebound() {
-    SetCourtActions(10, 10);
+    SetCourtActions(PendingAction::DefensiveReboundBy, PendingAction::DefensiveReboundBy);
 }
 
 void MainWindow::DoActionOffensiveRebound() {
-    SetCourtActions(11, 11);
+    SetCourtActions(PendingAction::OffensiveReboundBy, PendingAction::OffensiveReboundBy);
 }
 
 void MainWindow::DoActionFastBreakSuccess() {
-    SetCourtActions(12, 12);
+    SetCourtActions(PendingAction::FastBreakSuccessBy, PendingAction::FastBreakSuccessBy);
 }
 
 void MainWindow::DoActionFastBreakFailed() {
-    SetCourtActions(13, 13);
+    SetCourtActions(PendingAction::FastBreakFailedBy, PendingAction::FastBreakFailedBy);
 }
 
 void MainWindow::DoActionFreeThrow() {
-    SetCourtActions(14, 14);
+    SetCourtActions(PendingAction::FreeThrowBy, PendingAction::FreeThrowBy);
 }
 
 int MainWindow::IndexOfEvent(int pEventId) const {
@@ -698,7 +700,7 @@ void MainWindow::DoShotPlaceSelected(const QPoint& pShotPosition, bool pIsInThre
     const int teamId = side == 1 ? matchInfo->GetTeam1Id() : matchInfo->GetTeam2Id();
     ActionScope scope(this);
 
-    if ((side == 1 ? pendingAction1 : pendingAction2) == 15) {
+    if ((side == 1 ? pendingAction1 : pendingAction2) == PendingAction::SelectShotPosition) {
         const int count = eventInfoList->Count();
         if (count == 0) {
             return;
@@ -712,9 +714,9 @@ void MainWindow::DoShotPlaceSelected(const QPoint& pShotPosition, bool pIsInThre
             last.SetShotPositionY(pShotPosition.y());
             eventInfoList->ModifyEvent(count - 1, last);
             if (side == 1) {
-                SetCourtActions(5, 0);
+                SetCourtActions(PendingAction::AssistBy, PendingAction::None);
             } else {
-                SetCourtActions(0, 5);
+                SetCourtActions(PendingAction::None, PendingAction::AssistBy);
             }
         }
         return;
@@ -745,10 +747,10 @@ void MainWindow::DoShotPlaceSelected(const QPoint& pShotPosition, bool pIsInThre
     }
     if (side == 1) {
         courtShotEventId1 = shotId;
-        SetCourtActions(1, 0);
+        SetCourtActions(PendingAction::ShotBy, PendingAction::None);
     } else {
         courtShotEventId2 = shotId;
-        SetCourtActions(0, 1);
+        SetCourtActions(PendingAction::None, PendingAction::ShotBy);
     }
 }
 
@@ -762,7 +764,8 @@ void MainWindow::DoShotMethodSelected(CourtWidget::ShotMethod pShotMethod) {
         MsgBox::ShowCritical(this, tr("Wrong sender of shot method selected signal."));
         return;
     }
-    if ((side == 1 ? pendingAction1 : pendingAction2) != 1 || eventInfoList->Count() == 0) {
+    if ((side == 1 ? pendingAction1 : pendingAction2) != PendingAction::ShotBy ||
+        eventInfoList->Count() == 0) {
         return;
     }
     const int index = IndexOfEvent(side == 1 ? courtShotEventId1 : courtShotEventId2);
@@ -810,7 +813,7 @@ void MainWindow::DoPlayerSelected(int pTeamId, int pPlayerId) {
     };
     ActionScope scope(this);
     switch (value) {
-    case 1: {
+    case PendingAction::ShotBy: {
         const int index = IndexOfEvent(side == 1 ? courtShotEventId1 : courtShotEventId2);
         if (index < 0) {
             return;
@@ -822,63 +825,63 @@ void MainWindow::DoPlayerSelected(int pTeamId, int pPlayerId) {
         shot.SetPlayerId(pPlayerId);
         eventInfoList->ModifyEvent(index, shot);
         if (IsMadeShotResult(shot.GetEventResult())) {
-            set(5, 0);
+            set(PendingAction::AssistBy, PendingAction::None);
         } else {
-            set(11, 10);
+            set(PendingAction::OffensiveReboundBy, PendingAction::DefensiveReboundBy);
         }
         return;
     }
-    case 2:
+    case PendingAction::BlockBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::Block, EventInfo::None);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 3:
+    case PendingAction::TurnoverBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::Turnover, EventInfo::None);
-        set(0, 4);
+        set(PendingAction::None, PendingAction::StealBy);
         return;
-    case 4:
+    case PendingAction::StealBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::Steal, EventInfo::None);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 5:
+    case PendingAction::AssistBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::Assist, EventInfo::None);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 6:
+    case PendingAction::DefensiveFoulBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::DefensiveFoul, EventInfo::None);
-        set(0, 9);
+        set(PendingAction::None, PendingAction::FoulsDrawnBy);
         return;
-    case 7:
+    case PendingAction::OffensiveFoulBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::OffensiveFoul, EventInfo::None);
-        set(0, 9);
+        set(PendingAction::None, PendingAction::FoulsDrawnBy);
         return;
-    case 8:
+    case PendingAction::TechnicalFoulBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::TechnicalFoul, EventInfo::None);
-        set(0, 9);
+        set(PendingAction::None, PendingAction::FoulsDrawnBy);
         return;
-    case 9:
+    case PendingAction::FoulsDrawnBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::FoulsDrawn, EventInfo::None);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 10:
+    case PendingAction::DefensiveReboundBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::DefensiveRebound, EventInfo::None);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 11:
+    case PendingAction::OffensiveReboundBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::OffensiveRebound, EventInfo::None);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 12:
+    case PendingAction::FastBreakSuccessBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::FastBreak, EventInfo::Success);
         AppendEvent(pTeamId, pPlayerId, EventInfo::Shot, EventInfo::TwoPointMade);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 13:
+    case PendingAction::FastBreakFailedBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::FastBreak, EventInfo::Failed);
-        set(11, 10);
+        set(PendingAction::OffensiveReboundBy, PendingAction::DefensiveReboundBy);
         return;
-    case 14: {
-        set(0, 0);
+    case PendingAction::FreeThrowBy: {
+        set(PendingAction::None, PendingAction::None);
         CourtWidget* court = side == 1 ? court1 : court2;
         freeThrow->SetPlayer(pPlayerId,
                              side == 1 ? matchInfo->GetTeam1Id() : matchInfo->GetTeam2Id(), side);
@@ -888,7 +891,7 @@ void MainWindow::DoPlayerSelected(int pTeamId, int pPlayerId) {
         return;
     }
     default: {
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         const QString prompt = tr("Select an action first");
         court1->SetPrompt(prompt, Qt::yellow);
         court2->SetPrompt(prompt, Qt::yellow);
@@ -905,13 +908,13 @@ void MainWindow::DoAppendFreeThrowEvent(int pTeamId, int pPlayerId,
     AppendEvent(pTeamId, pPlayerId, EventInfo::FreeThrow, pEventResult);
     if (pEventResult == EventInfo::FreeThrowMiss) {
         if (pTeamId == matchInfo->GetTeam1Id()) {
-            SetCourtActions(11, 10);
+            SetCourtActions(PendingAction::OffensiveReboundBy, PendingAction::DefensiveReboundBy);
         } else if (pTeamId == matchInfo->GetTeam2Id()) {
-            SetCourtActions(10, 11);
+            SetCourtActions(PendingAction::DefensiveReboundBy, PendingAction::OffensiveReboundBy);
         }
     } else if (pEventResult == EventInfo::FreeThrowMade ||
                pEventResult == EventInfo::FreeThrowViolation) {
-        SetCourtActions(0, 0);
+        SetCourtActions(PendingAction::None, PendingAction::None);
     }
 }
 
@@ -944,7 +947,7 @@ void MainWindow::DoModifyTeamScore(int pScore) {
     }
     ActionScope scope(this);
     AppendEvent(teamId, -1, EventInfo::ManualScore, result);
-    SetCourtActions(0, 0);
+    SetCourtActions(PendingAction::None, PendingAction::None);
 }
 
 void MainWindow::DoTeam1FullTimeout() {
@@ -1022,9 +1025,9 @@ void MainWindow::DoEventAppended(int pIndex) {
     if (event.GetEventType() == EventInfo::Shot &&
         (result == EventInfo::TwoPointMade || result == EventInfo::ThreePointMade)) {
         if (event.GetShotCourt() == 1) {
-            SetCourtActions(15, 0);
+            SetCourtActions(PendingAction::SelectShotPosition, PendingAction::None);
         } else if (event.GetShotCourt() == 2) {
-            SetCourtActions(0, 15);
+            SetCourtActions(PendingAction::None, PendingAction::SelectShotPosition);
         }
     }
 }
