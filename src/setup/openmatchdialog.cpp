@@ -1,6 +1,6 @@
 #include "setup/openmatchdialog.h"
 
-#include "app/application.h"
+#include "core/appcontext.h"
 #include "core/db.h"
 #include "core/eventinfo.h"
 #include "core/matchinfo.h"
@@ -44,7 +44,7 @@ OpenMatchDialog::OpenMatchDialog(MatchController* pMatchController)
     setupUi(this);
     SetWindowTitleText();
 
-    if (Application* app = Application::Instance()) {
+    if (AppContext* app = AppContext::Instance()) {
         cboLanguage->setCurrentIndex(app->GetLanguage());
     }
 
@@ -71,7 +71,7 @@ OpenMatchDialog::OpenMatchDialog(MatchController* pMatchController)
 
     LoadSeasons(-1);
 
-    if (Application* app = Application::Instance()) {
+    if (AppContext* app = AppContext::Instance()) {
         lblCopyright->setText(app->GetAboutInfo().rights);
     }
 
@@ -381,7 +381,7 @@ void OpenMatchDialog::DoComboLanguageChanged(int index) {
     if (languageChanging) {
         return;
     }
-    Application* app = Application::Instance();
+    AppContext* app = AppContext::Instance();
     if (!app || index < 0) {
         return;
     }

@@ -1,6 +1,6 @@
 #include "setup/seasonconfigdialog.h"
 
-#include "app/application.h"
+#include "core/appcontext.h"
 #include "core/db.h"
 #include "core/filedlg.h"
 #include "core/msgbox.h"
@@ -464,9 +464,9 @@ QStringList SeasonConfigDialog::ReadPlayerNames(const QByteArray& data, int lang
     if (utf8.hasError()) {
         // Files written on Chinese systems come in their legacy encodings.
         const char* legacy = nullptr;
-        if (language == Application::SimplifiedChinese) {
+        if (language == AppContext::SimplifiedChinese) {
             legacy = "GB18030";
-        } else if (language == Application::TraditionalChinese) {
+        } else if (language == AppContext::TraditionalChinese) {
             legacy = "Big5";
         }
         if (legacy) {
@@ -511,8 +511,8 @@ void SeasonConfigDialog::DoExportPlayer() {
         return;
     }
 
-    const Application* app = Application::Instance();
-    QStringList names = ReadPlayerNames(data, app ? app->GetLanguage() : int(Application::English));
+    const AppContext* app = AppContext::Instance();
+    QStringList names = ReadPlayerNames(data, app ? app->GetLanguage() : int(AppContext::English));
     if (names.size() > kMaxImportPlayers) {
         qDebug() << "SeasonConfigDialog: import keeps the first" << kMaxImportPlayers << "of"
                  << names.size() << "names";
