@@ -45,11 +45,20 @@ bool IsMadeShotResult(int pResult) {
 } // namespace
 
 MainWindow::ActionScope::ActionScope(MainWindow* pWindow) : window(pWindow) {
-    window->BeginAction();
+    // Only the outermost action opens the transaction.
+    if (window->actionDepth++ == 0) {
+        transaction.reset(new DbWriteScope);
+    }
 }
 
 MainWindow::ActionScope::~ActionScope() {
-    window->EndAction();
+    if (--window->actionDepth > 0) {
+        return;
+    }
+    window->StoreChanges();
+    if (!transaction->Commit()) {
+        qDebug() << "MainWindow: commit failed";
+    }
 }
 
 MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeasonName,
@@ -115,7 +124,7 @@ MainWindow::~MainWindow() {
         // Nothing was recorded in a window that could not be built.
         return;
     }
-    const bool transaction = Db::Transaction();
+    DbWriteScope transaction;
     if (!matchInfo->Update()) {
         MsgBox::ShowCritical(this, tr("Error when update match info."));
     }
@@ -127,9 +136,7 @@ MainWindow::~MainWindow() {
             }
         }
     }
-    if (transaction && !Db::Commit()) {
-        Db::Rollback();
-    }
+    transaction.Commit();
 }
 
 bool MainWindow::CreateWidgets() {
@@ -475,26 +482,6 @@ void MainWindow::DoSwapTeams() {
 }
 
 // ---- Storing ---------------------------------------------------------------
-
-void MainWindow::BeginAction() {
-    if (actionDepth++ == 0) {
-        actionTransaction = Db::Transaction();
-    }
-}
-
-void MainWindow::EndAction() {
-    if (--actionDepth > 0) {
-        return;
-    }
-    StoreChanges();
-    if (actionTransaction) {
-        if (!Db::Commit()) {
-            qDebug() << "MainWindow: commit failed";
-            Db::Rollback();
-        }
-        actionTransaction = false;
-    }
-}
 
 void MainWindow::StoreChanges() {
     if (matchDirty) {

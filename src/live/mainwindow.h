@@ -11,9 +11,11 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <memory>
 
 class MatchController;
 class MatchScorer;
+class DbWriteScope;
 class CptTimerManager;
 class ShtTimerManager;
 class MatchInfo;
@@ -165,6 +167,7 @@ private:
 
     private:
         MainWindow* window;
+        std::unique_ptr<DbWriteScope> transaction;
     };
     friend class ActionScope;
 
@@ -172,8 +175,6 @@ private:
     void CreateActions();
     QAction* AddAction(QMenu* pMenu, const QString& pText, const QString& pIcon,
                        const QKeySequence& pShortcut, const char* pSlot);
-    void BeginAction();
-    void EndAction();
     void StoreChanges();
 
     EventInfo AppendEvent(int pTeamId, int pPlayerId, int pType, int pResult, int pShotCourt = 0,
@@ -223,7 +224,6 @@ private:
     int courtShotEventId1 = -1;
     int courtShotEventId2 = -1;
     int actionDepth = 0;
-    bool actionTransaction = false;
     bool matchDirty = false;
     QSet<int> dirtyPlayers1;
     QSet<int> dirtyPlayers2;
