@@ -19,7 +19,6 @@ public:
     static ClockSourceFilter FromText(const QString& pText);
 
     bool IsAllowed(const QHostAddress& pSender) const;
-    QList<QHostAddress> GetAllowed() const { return m_Allowed; }
 
 private:
     QList<QHostAddress> m_Allowed;

@@ -245,7 +245,7 @@ bool MainWindow::CreateWidgets() {
 }
 
 QAction* MainWindow::AddAction(QMenu* pMenu, const QString& pText, const QString& pIcon,
-                               const QKeySequence& pShortcut, const char* pSlot) {
+                               const QKeySequence& pShortcut, void (MainWindow::*pSlot)()) {
     QAction* action = new QAction(pText, this);
     if (!pIcon.isEmpty()) {
         action->setIcon(QIcon(pIcon));
@@ -256,7 +256,7 @@ QAction* MainWindow::AddAction(QMenu* pMenu, const QString& pText, const QString
         action->setShortcutContext(Qt::WindowShortcut);
     }
     if (pSlot) {
-        connect(action, SIGNAL(triggered()), this, pSlot);
+        connect(action, &QAction::triggered, this, pSlot);
     } else {
         // Reports, exports, links and the manual come with later screens.
         action->setEnabled(false);
@@ -269,7 +269,7 @@ QAction* MainWindow::AddAction(QMenu* pMenu, const QString& pText, const QString
 
 void MainWindow::CreateActions() {
     QMenu* system = menuBar()->addMenu(tr("System"));
-    AddAction(system, tr("Reset"), QString(), QKeySequence(), SLOT(DoReset()));
+    AddAction(system, tr("Reset"), QString(), QKeySequence(), &MainWindow::DoReset);
     system->addSeparator();
     AddAction(system, tr("Report..."), QStringLiteral(":/images/fileprint.png"), QKeySequence(),
               nullptr);
@@ -277,38 +277,41 @@ void MainWindow::CreateActions() {
     AddAction(system, tr("Save to Excel File..."), QString(), QKeySequence(), nullptr);
     system->addSeparator();
     AddAction(system, tr("Exit"), QStringLiteral(":/images/exit.png"), QKeySequence(),
-              SLOT(DoExit()));
+              &MainWindow::DoExit);
 
     QMenu* control = menuBar()->addMenu(tr("Match Control"));
     AddAction(control, tr("Start Timer"), QStringLiteral(":/images/player_play.png"),
-              QKeySequence(Qt::Key_F11), SLOT(DoStartTimer()));
+              QKeySequence(Qt::Key_F11), &MainWindow::DoStartTimer);
     AddAction(control, tr("Pause Timer"), QStringLiteral(":/images/player_pause.png"),
-              QKeySequence(Qt::Key_F12), SLOT(DoPauseTimer()));
+              QKeySequence(Qt::Key_F12), &MainWindow::DoPauseTimer);
     AddAction(control, tr("Stop Timer"), QStringLiteral(":/images/player_stop.png"), QKeySequence(),
-              SLOT(DoStopTimer()));
+              &MainWindow::DoStopTimer);
     control->addSeparator();
     AddAction(control, tr("Start Next Period"), QStringLiteral(":/images/go_previous_rtl.png"),
-              QKeySequence(), SLOT(DoStartNextPeriod()));
+              QKeySequence(), &MainWindow::DoStartNextPeriod);
     AddAction(control, tr("Swap Teams"), QStringLiteral(":/images/view_left_right.png"),
-              QKeySequence(), SLOT(DoSwapTeams()));
+              QKeySequence(), &MainWindow::DoSwapTeams);
     control->addSeparator();
-    AddAction(control, tr("Block"), QString(), QKeySequence(Qt::Key_F1), SLOT(DoActionBlock()));
+    AddAction(control, tr("Block"), QString(), QKeySequence(Qt::Key_F1),
+              &MainWindow::DoActionBlock);
     AddAction(control, tr("Turnover"), QString(), QKeySequence(Qt::Key_F2),
-              SLOT(DoActionTurnover()));
-    AddAction(control, tr("Steal"), QString(), QKeySequence(Qt::Key_F3), SLOT(DoActionSteal()));
-    AddAction(control, tr("Assist"), QString(), QKeySequence(Qt::Key_F4), SLOT(DoActionAssist()));
+              &MainWindow::DoActionTurnover);
+    AddAction(control, tr("Steal"), QString(), QKeySequence(Qt::Key_F3),
+              &MainWindow::DoActionSteal);
+    AddAction(control, tr("Assist"), QString(), QKeySequence(Qt::Key_F4),
+              &MainWindow::DoActionAssist);
     const QString clock = QStringLiteral(":/images/chronometer.png");
     AddAction(control, tr("%1 Full Timeout").arg(matchInfo->GetTeam1Name()), clock, QKeySequence(),
-              SLOT(DoTeam1FullTimeout()));
+              &MainWindow::DoTeam1FullTimeout);
     AddAction(control, tr("%1 Partial Timeout").arg(matchInfo->GetTeam1Name()), clock,
-              QKeySequence(), SLOT(DoTeam1PartialTimeout()));
+              QKeySequence(), &MainWindow::DoTeam1PartialTimeout);
     AddAction(control, tr("%1 Full Timeout").arg(matchInfo->GetTeam2Name()), clock, QKeySequence(),
-              SLOT(DoTeam2FullTimeout()));
+              &MainWindow::DoTeam2FullTimeout);
     AddAction(control, tr("%1 Partial Timeout").arg(matchInfo->GetTeam2Name()), clock,
-              QKeySequence(), SLOT(DoTeam2PartialTimeout()));
+              QKeySequence(), &MainWindow::DoTeam2PartialTimeout);
     control->addSeparator();
     AddAction(control, tr("Remove Last Event"), QStringLiteral(":/images/undo.png"),
-              QKeySequence(Qt::Key_Escape), SLOT(DoRemoveLastEvent()));
+              QKeySequence(Qt::Key_Escape), &MainWindow::DoRemoveLastEvent);
 
     QMenu* link = menuBar()->addMenu(tr("Score Link"));
     AddAction(link, tr("Settings..."), QString(), QKeySequence(), nullptr);
@@ -317,22 +320,22 @@ void MainWindow::CreateActions() {
     QMenu* help = menuBar()->addMenu(tr("Help"));
     AddAction(help, tr("Manual..."), QString(), QKeySequence(), nullptr);
     AddAction(help, tr("Quick Guide"), QStringLiteral(":/images/help_about.png"), QKeySequence(),
-              SLOT(DoQuickGuide()));
+              &MainWindow::DoQuickGuide);
 
     toolBar = new QToolBar(centralWidget);
     toolBar->setStyleSheet(QStringLiteral("QToolBar { border: 0px }"));
     toolBar->addAction(AddAction(nullptr, tr("Start Next Period"),
                                  QStringLiteral(":/images/go_previous_rtl.png"), QKeySequence(),
-                                 SLOT(DoStartNextPeriod())));
+                                 &MainWindow::DoStartNextPeriod));
     toolBar->addAction(AddAction(nullptr, tr("Swap Teams"),
                                  QStringLiteral(":/images/view_left_right.png"), QKeySequence(),
-                                 SLOT(DoSwapTeams())));
+                                 &MainWindow::DoSwapTeams));
     toolBar->addAction(AddAction(nullptr, tr("Remove Last Event"),
                                  QStringLiteral(":/images/undo.png"), QKeySequence(),
-                                 SLOT(DoRemoveLastEvent())));
+                                 &MainWindow::DoRemoveLastEvent));
     toolBar->addAction(AddAction(nullptr, tr("Quick Guide"),
                                  QStringLiteral(":/images/help_about.png"), QKeySequence(),
-                                 SLOT(DoQuickGuide())));
+                                 &MainWindow::DoQuickGuide));
 }
 
 void MainWindow::LayoutWidgets() {

@@ -77,8 +77,6 @@ public:
     MatchInfo* GetMatchInfo() const { return matchInfo; }
     QWidget* GetCentralWidget() const { return centralWidget; }
     ScoreboardWidget* GetScoreboard() const { return scoreboard; }
-    PeriodScoreWidget* GetPeriodScoreWidget() const { return periodScore; }
-    SystemStatusWidget* GetSystemStatusWidget() const { return systemStatus; }
     TeamScoreEditWidget* GetTeamScoreEdit(int pTeam) const {
         return pTeam == 1 ? team1ScoreEdit : team2ScoreEdit;
     }
@@ -98,7 +96,6 @@ public:
     EventWidget* GetEventWidget() const { return eventWidget; }
     QuickGuideWidget* GetQuickGuide() const { return quickGuide; }
     QToolBar* GetToolBar() const { return toolBar; }
-    // Number of commits made for the operator's actions so far.
 
 signals:
     void OnScoreLinkConnectionStateChanged(bool pState);
@@ -174,14 +171,13 @@ private:
     bool CreateWidgets();
     void CreateActions();
     QAction* AddAction(QMenu* pMenu, const QString& pText, const QString& pIcon,
-                       const QKeySequence& pShortcut, const char* pSlot);
+                       const QKeySequence& pShortcut, void (MainWindow::*pSlot)());
     void StoreChanges();
 
     EventInfo AppendEvent(int pTeamId, int pPlayerId, int pType, int pResult, int pShotCourt = 0,
                           int pX = 0, int pY = 0);
     void ShowPromptOnCourt(CourtWidget* pCourt, int pAction);
     int IndexOfEvent(int pEventId) const;
-    void ClockCommand(int pCommand);
 
     QWidget* centralWidget = nullptr;
     ScoreboardWidget* scoreboard = nullptr;
