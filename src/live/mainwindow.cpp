@@ -150,9 +150,11 @@ bool MainWindow::CreateWidgets() {
     const bool switched = matchInfo->GetCourtSwitched();
 
     centralWidget = new QWidget(this);
+    centralWidget->setObjectName(QStringLiteral("centralWidget"));
     setCentralWidget(centralWidget);
 
     scoreboard = new ScoreboardWidget(centralWidget, cptTimerManager, shtTimerManager, matchInfo);
+    scoreboard->setObjectName(QStringLiteral("scoreboard"));
     scoreboard->SetCourtSwitched(switched);
     periodScore = new PeriodScoreWidget(centralWidget, ruleInfo->GetPeriodNumbers(), matchInfo);
     systemStatus = new SystemStatusWidget(centralWidget);
@@ -185,11 +187,13 @@ bool MainWindow::CreateWidgets() {
     }
 
     freeThrow = new FreeThrowWidget(centralWidget);
+    freeThrow->setObjectName(QStringLiteral("freeThrow"));
     connect(freeThrow, &FreeThrowWidget::OnAppendFreeThrowEvent, this,
             &MainWindow::DoAppendFreeThrowEvent);
     freeThrow->hide();
 
     actionButtons = new ActionButtonWidget(centralWidget);
+    actionButtons->setObjectName(QStringLiteral("actionButtons"));
     connect(actionButtons, &ActionButtonWidget::OnBlock, this, &MainWindow::DoActionBlock);
     connect(actionButtons, &ActionButtonWidget::OnTurnover, this, &MainWindow::DoActionTurnover);
     connect(actionButtons, &ActionButtonWidget::OnSteal, this, &MainWindow::DoActionSteal);
@@ -239,6 +243,7 @@ bool MainWindow::CreateWidgets() {
     eventWidget = new EventWidget(centralWidget, eventInfoList, matchInfo, team1List, team2List);
 
     quickGuide = new QuickGuideWidget(this);
+    quickGuide->setObjectName(QStringLiteral("quickGuide"));
     quickGuide->hide();
     widgetsCreated = true;
     return true;
@@ -323,6 +328,7 @@ void MainWindow::CreateActions() {
               &MainWindow::DoQuickGuide);
 
     toolBar = new QToolBar(centralWidget);
+    toolBar->setObjectName(QStringLiteral("toolBar"));
     toolBar->setStyleSheet(QStringLiteral("QToolBar { border: 0px }"));
     toolBar->addAction(AddAction(nullptr, tr("Start Next Period"),
                                  QStringLiteral(":/images/go_previous_rtl.png"), QKeySequence(),

@@ -66,7 +66,8 @@ public:
     void SetCourtActions(int pSide1, int pSide2);
     void LayoutWidgets();
 
-    // What the widgets and tests read.
+    // What the widgets and tests read; tests reach the other children by
+    // object name.
     int GetPendingAction(int pSide) const { return pSide == 1 ? pendingAction1 : pendingAction2; }
     int GetPendingPlayer() const;
     int GetClockTime() const;
@@ -75,15 +76,11 @@ public:
     QMap<int, int> GetEntryTimes() const;
     MatchScorer* GetScorer() const { return scorer; }
     MatchInfo* GetMatchInfo() const { return matchInfo; }
-    QWidget* GetCentralWidget() const { return centralWidget; }
-    ScoreboardWidget* GetScoreboard() const { return scoreboard; }
     TeamScoreEditWidget* GetTeamScoreEdit(int pTeam) const {
         return pTeam == 1 ? team1ScoreEdit : team2ScoreEdit;
     }
     TimerWidget* GetTimerWidget() const { return timerWidget; }
     CourtWidget* GetCourt(int pTeam) const { return pTeam == 1 ? court1 : court2; }
-    FreeThrowWidget* GetFreeThrowWidget() const { return freeThrow; }
-    ActionButtonWidget* GetActionButtons() const { return actionButtons; }
     TeamButtonWidget* GetTeamButtons(int pTeam) const {
         return pTeam == 1 ? team1Buttons : team2Buttons;
     }
@@ -94,8 +91,6 @@ public:
         return pTeam == 1 ? team1StatsWidget : team2StatsWidget;
     }
     EventWidget* GetEventWidget() const { return eventWidget; }
-    QuickGuideWidget* GetQuickGuide() const { return quickGuide; }
-    QToolBar* GetToolBar() const { return toolBar; }
 
 signals:
     void OnScoreLinkConnectionStateChanged(bool pState);
