@@ -1,6 +1,7 @@
 // Opens a sample match in the real main window at 1600x1000, records a few
 // events and writes a screenshot: render_live OUTPUT_FOLDER
 #include "../tests/live/livefixture.h"
+#include "rendertool.h"
 
 #include "app/application.h"
 
@@ -15,8 +16,7 @@ int main(int argc, char** argv) {
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     Application app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    RenderTool::SetLook();
     RegisterTimerMetaTypes();
     EventInfo::RegisterMetaType();
     MsgBox::SetHook([](MsgBox::Kind, const QString&, QMessageBox::StandardButtons,
