@@ -247,6 +247,28 @@ void MatchScorer::ApplyTeamValues(const EventInfo& pEvent, int pDirection) {
     }
 }
 
+int MatchScorer::ShotResult(bool pIsInThreePointArea, bool pIsMade) const {
+    if (pIsInThreePointArea) {
+        if (ruleInfo->GetStandardPoint2() == 2) {
+            return pIsMade ? EventInfo::TwoPointMade : EventInfo::TwoPointMiss;
+        }
+        if (ruleInfo->GetStandardPoint2() == 3) {
+            return pIsMade ? EventInfo::ThreePointMade : EventInfo::ThreePointMiss;
+        }
+        return -1;
+    }
+    if (pIsMade) {
+        if (ruleInfo->GetStandardPoint1() == 1) {
+            return EventInfo::OnePointMade;
+        }
+        if (ruleInfo->GetStandardPoint1() == 2) {
+            return EventInfo::TwoPointMade;
+        }
+        return -1;
+    }
+    return ruleInfo->GetStandardPoint1() == 1 ? EventInfo::OnePointMiss : EventInfo::TwoPointMiss;
+}
+
 void MatchScorer::ApplyLineupEvent(const EventInfo& pEvent) {
     if (pEvent.GetEventType() == EventInfo::StartPeriod) {
         SetPeriod(pEvent.GetPeriod());

@@ -40,6 +40,10 @@ public:
     int HalfOf(int pPeriod) const;
     bool StartsHalf(int pPeriod) const;
 
+    // The result of a court click under the rule's standard points: inside
+    // or outside the line, made or missed; -1 when the rule gives none.
+    int ShotResult(bool pIsInThreePointArea, bool pIsMade) const;
+
     // Closes every stint at the clock time, empties the lineups and resets
     // what the rule resets; always ends with OnPeriodSet.
     void SetPeriod(int pPeriod);

@@ -718,23 +718,7 @@ void MainWindow::DoShotPlaceSelected(const QPoint& pShotPosition, bool pIsInThre
         return;
     }
 
-    int result = -1;
-    if (pIsInThreePointArea) {
-        if (ruleInfo->GetStandardPoint2() == 2) {
-            result = pIsMade ? EventInfo::TwoPointMade : EventInfo::TwoPointMiss;
-        } else if (ruleInfo->GetStandardPoint2() == 3) {
-            result = pIsMade ? EventInfo::ThreePointMade : EventInfo::ThreePointMiss;
-        }
-    } else if (pIsMade) {
-        if (ruleInfo->GetStandardPoint1() == 1) {
-            result = EventInfo::OnePointMade;
-        } else if (ruleInfo->GetStandardPoint1() == 2) {
-            result = EventInfo::TwoPointMade;
-        }
-    } else {
-        result =
-            ruleInfo->GetStandardPoint1() == 1 ? EventInfo::OnePointMiss : EventInfo::TwoPointMiss;
-    }
+    const int result = scorer->ShotResult(pIsInThreePointArea, pIsMade);
     int shotId = -1;
     if (result >= 0) {
         shotId = AppendEvent(teamId, -1, EventInfo::Shot, result, side, pShotPosition.x(),

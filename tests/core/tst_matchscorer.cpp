@@ -316,6 +316,29 @@ private slots:
         QCOMPARE(periodSet.size(), 6);
     }
 
+    void shotResultFollowsTheStandardPoints_data() {
+        QTest::addColumn<int>("point1");
+        QTest::addColumn<int>("point2");
+        QTest::addColumn<QString>("results"); // inside miss/made, outside miss/made
+        QTest::newRow("FIBA") << 2 << 3 << "9 11 12 14";
+        QTest::newRow("3x3") << 1 << 2 << "6 8 9 11";
+        QTest::newRow("outside unknown") << 2 << 4 << "9 11 -1 -1";
+        QTest::newRow("inside unknown") << 5 << 3 << "9 -1 12 14";
+    }
+    void shotResultFollowsTheStandardPoints() {
+        QFETCH(int, point1);
+        QFETCH(int, point2);
+        QFETCH(QString, results);
+        rule.SetStandardPoint1(point1);
+        rule.SetStandardPoint2(point2);
+        const QString got = QStringLiteral("%1 %2 %3 %4")
+                                .arg(scorer->ShotResult(false, false))
+                                .arg(scorer->ShotResult(false, true))
+                                .arg(scorer->ShotResult(true, false))
+                                .arg(scorer->ShotResult(true, true));
+        QCOMPARE(got, results);
+    }
+
     void substitutionCases() {
         scorer->SetClockTime(6000);
         Seat(5);
