@@ -7,6 +7,7 @@
 #include "core/eventinfolist.h"
 #include "core/matchinfo.h"
 #include "core/matchscorer.h"
+#include "core/matchstore.h"
 #include "core/msgbox.h"
 #include "core/playerinfo.h"
 #include "core/playerstatsinfolist.h"
@@ -44,22 +45,7 @@ bool IsMadeShotResult(int pResult) {
 
 } // namespace
 
-MainWindow::ActionScope::ActionScope(MainWindow* pWindow) : window(pWindow) {
-    // Only the outermost action opens the transaction.
-    if (window->actionDepth++ == 0) {
-        transaction.reset(new DbWriteScope);
-    }
-}
-
-MainWindow::ActionScope::~ActionScope() {
-    if (--window->actionDepth > 0) {
-        return;
-    }
-    window->StoreChanges();
-    if (!transaction->Commit()) {
-        qDebug() << "MainWindow: commit failed";
-    }
-}
+MainWindow::ActionScope::ActionScope(MainWindow* pWindow) : MatchStore::Action(pWindow->store) {}
 
 MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeasonName,
                        CptTimerManager* pCptTimerManager, ShtTimerManager* pShtTimerManager,
@@ -69,7 +55,8 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
       shtTimerManager(pShtTimerManager), matchInfo(pMatchInfo), seasonName(pSeasonName),
       ruleInfo(pRuleInfo), team1List(pTeam1List), team2List(pTeam2List),
       eventInfoList(pEventInfoList),
-      scorer(new MatchScorer(pMatchInfo, pRuleInfo, pTeam1List, pTeam2List, this)) {
+      scorer(new MatchScorer(pMatchInfo, pRuleInfo, pTeam1List, pTeam2List, this)),
+      store(new MatchStore(pMatchInfo, pTeam1List, pTeam2List, this)) {
     connect(cptTimerManager, &CptTimerManager::OnStatusChanged, this,
             &MainWindow::DoCptTimerStatusChanged);
     connect(cptTimerManager, &CptTimerManager::OnTimeChanged, this,
@@ -83,16 +70,9 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
     connect(eventInfoList, &EventInfoList::OnEventModified, this, &MainWindow::DoEventModified);
     connect(eventInfoList, &EventInfoList::OnEventRemoved, this, &MainWindow::DoEventRemoved);
 
-    // Every change of the records is written at the end of the action that
-    // made it (or at once when it came from elsewhere, e.g. an editor).
-    connect(matchInfo, &MatchInfo::OnModified, this, &MainWindow::DoMatchModified);
-    connect(matchInfo, &MatchInfo::OnPeriodModified, this, &MainWindow::DoMatchModified);
-    connect(matchInfo, &MatchInfo::OnPeriodScoreModified, this, &MainWindow::DoMatchModified);
-    connect(matchInfo, &MatchInfo::OnTeamScoreModified, this, &MainWindow::DoMatchModified);
-    connect(team1List, &PlayerStatsInfoList::OnPlayerStatsModified, this,
-            &MainWindow::DoTeam1PlayerStatsModified);
-    connect(team2List, &PlayerStatsInfoList::OnPlayerStatsModified, this,
-            &MainWindow::DoTeam2PlayerStatsModified);
+    connect(store, &MatchStore::OnMatchStoreFailed, this, &MainWindow::DoMatchStoreFailed);
+    connect(store, &MatchStore::OnPlayerStatsStoreFailed, this,
+            &MainWindow::DoPlayerStatsStoreFailed);
 
     if (!CreateWidgets()) {
         return;
@@ -124,19 +104,7 @@ MainWindow::~MainWindow() {
         // Nothing was recorded in a window that could not be built.
         return;
     }
-    DbWriteScope transaction;
-    if (!matchInfo->Update()) {
-        MsgBox::ShowCritical(this, tr("Error when update match info."));
-    }
-    for (PlayerStatsInfoList* list : {team1List, team2List}) {
-        for (int i = 0; i < list->Count(); ++i) {
-            PlayerStatsInfo stats = list->At(i);
-            if (!stats.Update()) {
-                MsgBox::ShowCritical(this, tr("Error when update player stats info."));
-            }
-        }
-    }
-    transaction.Commit();
+    store->StoreAll();
 }
 
 bool MainWindow::CreateWidgets() {
@@ -492,52 +460,12 @@ void MainWindow::DoSwapTeams() {
 
 // ---- Storing ---------------------------------------------------------------
 
-void MainWindow::StoreChanges() {
-    if (matchDirty) {
-        matchDirty = false;
-        if (!matchInfo->Update()) {
-            MsgBox::ShowCritical(this, tr("Error when update match info."));
-        }
-    }
-    const QSet<int> players1 = dirtyPlayers1;
-    const QSet<int> players2 = dirtyPlayers2;
-    dirtyPlayers1.clear();
-    dirtyPlayers2.clear();
-    const QList<QPair<PlayerStatsInfoList*, const QSet<int>*>> lists = {{team1List, &players1},
-                                                                        {team2List, &players2}};
-    for (const auto& entry : lists) {
-        for (int playerId : *entry.second) {
-            const int index = entry.first->IndexOfPlayer(playerId);
-            if (index < 0) {
-                continue;
-            }
-            PlayerStatsInfo stats = entry.first->At(index);
-            if (!stats.Update()) {
-                MsgBox::ShowCritical(this, tr("Error when update player stats info."));
-            }
-        }
-    }
+void MainWindow::DoMatchStoreFailed() {
+    MsgBox::ShowCritical(this, tr("Error when update match info."));
 }
 
-void MainWindow::DoMatchModified() {
-    matchDirty = true;
-    if (actionDepth == 0) {
-        ActionScope scope(this);
-    }
-}
-
-void MainWindow::DoTeam1PlayerStatsModified(int pPlayerId) {
-    dirtyPlayers1.insert(pPlayerId);
-    if (actionDepth == 0) {
-        ActionScope scope(this);
-    }
-}
-
-void MainWindow::DoTeam2PlayerStatsModified(int pPlayerId) {
-    dirtyPlayers2.insert(pPlayerId);
-    if (actionDepth == 0) {
-        ActionScope scope(this);
-    }
+void MainWindow::DoPlayerStatsStoreFailed() {
+    MsgBox::ShowCritical(this, tr("Error when update player stats info."));
 }
 
 // ---- Clock -----------------------------------------------------------------

@@ -3,19 +3,17 @@
 
 #include "clock/timertypes.h"
 #include "core/eventinfo.h"
+#include "core/matchstore.h"
 #include "core/playerstatsinfo.h"
 #include "live/courtwidget.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
-#include <QSet>
 #include <QString>
-#include <memory>
 
 class MatchController;
 class MatchScorer;
-class DbWriteScope;
 class CptTimerManager;
 class ShtTimerManager;
 class MatchInfo;
@@ -140,9 +138,8 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private slots:
-    void DoMatchModified();
-    void DoTeam1PlayerStatsModified(int pPlayerId);
-    void DoTeam2PlayerStatsModified(int pPlayerId);
+    void DoMatchStoreFailed();
+    void DoPlayerStatsStoreFailed();
     void RefreshTeamWidgets(int pSide);
     void DoShowSelectedPlayer(int pPlayerId);
     void DoPeriodSet(int pPeriod);
@@ -152,22 +149,15 @@ private:
     // Every operator action runs inside one of these: its event rows, the
     // match row and the changed player rows go to the database in one
     // commit, so a crash loses nothing that was shown.
-    class ActionScope {
+    class ActionScope : public MatchStore::Action {
     public:
         explicit ActionScope(MainWindow* pWindow);
-        ~ActionScope();
-
-    private:
-        MainWindow* window;
-        std::unique_ptr<DbWriteScope> transaction;
     };
-    friend class ActionScope;
 
     bool CreateWidgets();
     void CreateActions();
     QAction* AddAction(QMenu* pMenu, const QString& pText, const QString& pIcon,
                        const QKeySequence& pShortcut, void (MainWindow::*pSlot)());
-    void StoreChanges();
 
     EventInfo AppendEvent(int pTeamId, int pPlayerId, int pType, int pResult, int pShotCourt = 0,
                           int pX = 0, int pY = 0);
@@ -205,6 +195,8 @@ private:
     EventInfoList* eventInfoList = nullptr;
     // The figures, lineups and time on court of the match.
     MatchScorer* scorer = nullptr;
+    // Writes what the actions changed.
+    MatchStore* store = nullptr;
     int pendingAction1 = 0;
     int pendingAction2 = 0;
 
@@ -214,10 +206,6 @@ private:
     // append failed); "Shot By" and "Blocked" complete only that one.
     int courtShotEventId1 = -1;
     int courtShotEventId2 = -1;
-    int actionDepth = 0;
-    bool matchDirty = false;
-    QSet<int> dirtyPlayers1;
-    QSet<int> dirtyPlayers2;
 };
 
 #endif
