@@ -2,6 +2,7 @@
 // into PNGs in the folder named on the command line.
 #include "app/application.h"
 #include "core/db.h"
+#include "rendertool.h"
 #include "setup/ruleconfigdialog.h"
 #include "setup/seasonconfigdialog.h"
 
@@ -15,8 +16,7 @@ int main(int argc, char** argv) {
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
     Application app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    RenderTool::SetLook();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     if (!QDir().mkpath(out.path())) {
         qWarning("render_editors: cannot create %s", qPrintable(out.path()));

@@ -2,6 +2,7 @@
 // writes a screenshot: render_live OUTPUT_FOLDER [WIDTHxHEIGHT] [LANGUAGE]
 // (default 1600x1000, language 0 English, 1 simplified, 2 traditional).
 #include "../tests/live/livefixture.h"
+#include "rendertool.h"
 
 #include "app/application.h"
 
@@ -17,8 +18,7 @@ int main(int argc, char** argv) {
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     Application app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    RenderTool::SetLook();
     RegisterTimerMetaTypes();
     EventInfo::RegisterMetaType();
     MsgBox::SetHook([](MsgBox::Kind, const QString&, QMessageBox::StandardButtons,

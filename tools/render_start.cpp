@@ -9,6 +9,7 @@
 #include "core/matchinfo.h"
 #include "core/settings.h"
 #include "live/matchcontroller.h"
+#include "rendertool.h"
 #include "setup/openmatchdialog.h"
 
 #include <QDate>
@@ -18,14 +19,7 @@
 #include <cstdio>
 
 namespace {
-bool Save(QWidget* widget, const QString& path) {
-    if (!widget->grab().save(path)) {
-        std::fprintf(stderr, "render_start: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
+using RenderTool::Save;
 
 void AddMatch(int team1, const QString& name1, int team2, const QString& name2, const QDate& date) {
     MatchInfo match;
@@ -41,8 +35,7 @@ void AddMatch(int team1, const QString& name1, int team2, const QString& name2, 
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    RenderTool::SetLook();
     if (argc < 2) {
         std::fprintf(stderr, "usage: render_start OUTPUT_FOLDER\n");
         return 2;

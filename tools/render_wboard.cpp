@@ -11,6 +11,7 @@
 #include "live/scoreboardwidget.h"
 #include "live/systemstatuswidget.h"
 #include "live/timerwidget.h"
+#include "rendertool.h"
 
 #include <QDir>
 #include <QFont>
@@ -26,12 +27,7 @@ bool Save(QWidget& widget, const QString& name) {
     widget.show();
     QApplication::processEvents();
     const QString path = QDir(g_Folder).filePath(name + QStringLiteral(".png"));
-    if (!widget.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
+    return RenderTool::Save(&widget, path);
 }
 
 void Run(CptTimerManager& manager, void (CptTimerController::*add)()) {
@@ -72,8 +68,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     Application app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    RenderTool::SetLook();
     g_Folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_Folder);
 

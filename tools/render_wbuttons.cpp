@@ -13,6 +13,7 @@
 #include "live/playersbuttonwidget.h"
 #include "live/teambuttonwidget.h"
 #include "live/teamscoreeditwidget.h"
+#include "rendertool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,14 +37,7 @@ const Player Team1[] = {{"4", "Wang Lei"}, {"12", "Zhang Wei"}, {"7", "Li Ming"}
 const Player Team2[] = {{"1", "Ma Long"}, {"8", "Hu Tao"},  {"10", "Guo Feng"},
                         {"6", "Lin Fan"}, {"14", "He Xin"}, {"3", "Luo Bin"}};
 
-bool Save(QWidget* widget, const QString& path) {
-    if (!widget->grab().save(path)) {
-        std::fprintf(stderr, "render_wbuttons: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
+using RenderTool::Save;
 
 // Stores a team with its players; returns the team's id or -1.
 int StoreTeam(const QString& name, const Player* players, int count) {
@@ -88,8 +82,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    RenderTool::SetLook();
     if (argc != 2) {
         std::fprintf(stderr, "usage: render_wbuttons OUTPUT_FOLDER\n");
         return 2;

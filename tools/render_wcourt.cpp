@@ -7,6 +7,7 @@
 #include "core/eventinfo.h"
 #include "core/eventinfolist.h"
 #include "live/courtwidget.h"
+#include "rendertool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,14 +33,8 @@ const Shot Shots[] = {
     {EventInfo::ThreePointMade, 700, 1250}, {EventInfo::CancelPoint, 400, 400},
 };
 
-bool Save(QWidget* widget, const QString& path) {
-    if (!widget->grab().save(path)) {
-        std::fprintf(stderr, "render_wcourt: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
+using RenderTool::Save;
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -47,8 +42,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    RenderTool::SetLook();
     if (argc != 2) {
         std::fprintf(stderr, "usage: render_wcourt OUTPUT_FOLDER\n");
         return 2;

@@ -15,6 +15,7 @@
 #include "live/eventwidget.h"
 #include "live/playerstatseditdialog.h"
 #include "live/playerstatswidget.h"
+#include "rendertool.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,14 +27,7 @@
 #include <cstdio>
 
 namespace {
-bool Save(QWidget* widget, const QString& path) {
-    if (!widget->grab().save(path)) {
-        std::fprintf(stderr, "render_wtables: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
+using RenderTool::Save;
 
 int AddTeam(const QString& name) {
     TeamInfo team;
@@ -81,8 +75,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    RenderTool::SetLook();
     if (argc != 2) {
         std::fprintf(stderr, "usage: render_wtables OUTPUT_FOLDER\n");
         return 2;

@@ -1,26 +1,24 @@
 #ifndef QUORRAL_APPLICATION_H
 #define QUORRAL_APPLICATION_H
 
-#include "app/aboutinfo.h"
+#include "core/appcontext.h"
 
 #include <QApplication>
 #include <QList>
 #include <QLocale>
 #include <QTranslator>
 
-class Application : public QApplication {
+class Application : public QApplication, public AppContext {
     Q_OBJECT
 public:
-    enum Language { English = 0, SimplifiedChinese = 1, TraditionalChinese = 2 };
-
     Application(int& argc, char** argv);
     ~Application() override;
 
     static Application* Instance();
 
-    void SetLanguage(int language);
-    int GetLanguage() const { return m_Language; }
-    AboutInfo GetAboutInfo() const { return m_About; }
+    void SetLanguage(int language) override;
+    int GetLanguage() const override { return m_Language; }
+    AboutInfo GetAboutInfo() const override { return m_About; }
     void RefreshAboutInfo();
 
     // The stored "language" value, -1 when none is stored.

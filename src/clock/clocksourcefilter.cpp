@@ -135,10 +135,6 @@ bool ClockSourceFilter::IsAllowed(const QHostAddress& pSender) const {
     return m_State->allowed.contains(sender);
 }
 
-QList<QHostAddress> ClockSourceFilter::GetAllowed() const {
-    return m_State->allowed;
-}
-
 bool ClockSourceFilter::IsResolving() const {
     return m_State->pending > 0;
 }

@@ -27,7 +27,6 @@ public:
     static ClockSourceFilter FromText(const QString& pText);
 
     bool IsAllowed(const QHostAddress& pSender) const;
-    QList<QHostAddress> GetAllowed() const;
     // True while a host name of the list is still being looked up.
     bool IsResolving() const;
     // The names of the list that gave no IPv4 address.

@@ -18,8 +18,7 @@ CptTimerManager::~CptTimerManager() {
         killTimer(m_TimerId);
         m_TimerId = -1;
     }
-    delete m_UdpServer;
-    m_UdpServer = nullptr;
+    m_UdpServer.reset();
     m_Mode = TimerModeOff;
 }
 
@@ -77,17 +76,16 @@ void CptTimerManager::SetMode(int pMode) {
         killTimer(m_TimerId);
         m_TimerId = -1;
     }
-    delete m_UdpServer;
-    m_UdpServer = nullptr;
+    m_UdpServer.reset();
 
     m_Mode = pMode;
     if (pMode == TimerModeInternal) {
         m_TimerId = startTimer(kTickMs, Qt::PreciseTimer);
     } else if (pMode == TimerModeExternal) {
-        m_UdpServer = new CptTimerUdpServer(m_UdpPort);
-        connect(m_UdpServer, &CptTimerUdpServer::OnStatusChanged, this,
+        m_UdpServer = std::make_unique<CptTimerUdpServer>(m_UdpPort);
+        connect(m_UdpServer.get(), &CptTimerUdpServer::OnStatusChanged, this,
                 &CptTimerManager::DoExternalStatus);
-        connect(m_UdpServer, &CptTimerUdpServer::OnTimeChanged, this,
+        connect(m_UdpServer.get(), &CptTimerUdpServer::OnTimeChanged, this,
                 &CptTimerManager::DoExternalTime);
     }
 }

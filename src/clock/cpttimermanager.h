@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class CptTimerController;
 class CptTimerUdpServer;
@@ -97,7 +98,8 @@ private:
     qint64 m_AutoResetAt = 0;
     int m_LastStatus = 0;
     qint64 m_LastTenths = 0;
-    CptTimerUdpServer* m_UdpServer = nullptr;
+    // Only in external mode.
+    std::unique_ptr<CptTimerUdpServer> m_UdpServer;
     int m_TimerId = -1;
     int m_Mode = TimerModeOff;
 

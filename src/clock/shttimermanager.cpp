@@ -15,8 +15,7 @@ ShtTimerManager::~ShtTimerManager() {
         killTimer(m_TimerId);
         m_TimerId = -1;
     }
-    delete m_UdpServer;
-    m_UdpServer = nullptr;
+    m_UdpServer.reset();
     m_Mode = TimerModeOff;
 }
 
@@ -34,17 +33,16 @@ void ShtTimerManager::SetMode(int pMode) {
         killTimer(m_TimerId);
         m_TimerId = -1;
     }
-    delete m_UdpServer;
-    m_UdpServer = nullptr;
+    m_UdpServer.reset();
 
     m_Mode = pMode;
     if (pMode == TimerModeInternal) {
         m_TimerId = startTimer(kTickMs, Qt::PreciseTimer);
     } else if (pMode == TimerModeExternal) {
-        m_UdpServer = new ShtTimerUdpServer(m_UdpPort);
-        connect(m_UdpServer, &ShtTimerUdpServer::OnStatusChanged, this,
+        m_UdpServer = std::make_unique<ShtTimerUdpServer>(m_UdpPort);
+        connect(m_UdpServer.get(), &ShtTimerUdpServer::OnStatusChanged, this,
                 &ShtTimerManager::DoExternalStatus);
-        connect(m_UdpServer, &ShtTimerUdpServer::OnTimeChanged, this,
+        connect(m_UdpServer.get(), &ShtTimerUdpServer::OnTimeChanged, this,
                 &ShtTimerManager::DoExternalTime);
     }
 }

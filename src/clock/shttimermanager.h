@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class ShtTimer;
 class ShtTimerUdpServer;
@@ -47,7 +48,8 @@ protected:
 
 private:
     QList<ShtTimer*> m_Timers;
-    ShtTimerUdpServer* m_UdpServer = nullptr;
+    // Only in external mode.
+    std::unique_ptr<ShtTimerUdpServer> m_UdpServer;
     int m_TimerId = -1;
     int m_Mode = TimerModeOff;
     quint16 m_UdpPort;

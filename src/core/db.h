@@ -72,6 +72,9 @@ public:
 
     // Commits the transaction this scope opened; true when there was none.
     bool Commit();
+    // True when this scope opened the transaction (and has not committed):
+    // an outermost scope that does not own one could not begin it.
+    bool Owns() const { return m_Own; }
 
 private:
     bool m_Own;

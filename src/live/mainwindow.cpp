@@ -7,6 +7,8 @@
 #include "core/eventinfolist.h"
 #include "core/filedlg.h"
 #include "core/matchinfo.h"
+#include "core/matchscorer.h"
+#include "core/matchstore.h"
 #include "core/msgbox.h"
 #include "core/playerinfo.h"
 #include "core/playerstatsinfolist.h"
@@ -17,6 +19,7 @@
 #include "live/eventwidget.h"
 #include "live/freethrowwidget.h"
 #include "live/matchcontroller.h"
+#include "live/pendingaction.h"
 #include "live/periodscorewidget.h"
 #include "live/playersbuttonwidget.h"
 #include "live/playerstatswidget.h"
@@ -45,105 +48,14 @@
 #include <algorithm>
 
 namespace {
-using CounterGetter = int (PlayerStatsInfo::*)() const;
-using CounterSetter = void (PlayerStatsInfo::*)(int);
-
-struct Counter {
-    CounterGetter get = nullptr;
-    CounterSetter set = nullptr;
-};
-
-// The player counter an event of this type and result changes.
-Counter CounterOf(int pType, int pResult) {
-    switch (pType) {
-    case EventInfo::Shot:
-        switch (pResult) {
-        case EventInfo::OnePointMiss:
-            return {&PlayerStatsInfo::GetOnePointMiss, &PlayerStatsInfo::SetOnePointMiss};
-        case EventInfo::OnePointBlocked:
-            return {&PlayerStatsInfo::GetOnePointBlocked, &PlayerStatsInfo::SetOnePointBlocked};
-        case EventInfo::OnePointMade:
-            return {&PlayerStatsInfo::GetOnePointMade, &PlayerStatsInfo::SetOnePointMade};
-        case EventInfo::TwoPointMiss:
-            return {&PlayerStatsInfo::GetTwoPointMiss, &PlayerStatsInfo::SetTwoPointMiss};
-        case EventInfo::TwoPointBlocked:
-            return {&PlayerStatsInfo::GetTwoPointBlocked, &PlayerStatsInfo::SetTwoPointBlocked};
-        case EventInfo::TwoPointMade:
-            return {&PlayerStatsInfo::GetTwoPointMade, &PlayerStatsInfo::SetTwoPointMade};
-        case EventInfo::ThreePointMiss:
-            return {&PlayerStatsInfo::GetThreePointMiss, &PlayerStatsInfo::SetThreePointMiss};
-        case EventInfo::ThreePointBlocked:
-            return {&PlayerStatsInfo::GetThreePointBlocked, &PlayerStatsInfo::SetThreePointBlocked};
-        case EventInfo::ThreePointMade:
-            return {&PlayerStatsInfo::GetThreePointMade, &PlayerStatsInfo::SetThreePointMade};
-        case EventInfo::CancelPoint:
-            return {&PlayerStatsInfo::GetCancelPoint, &PlayerStatsInfo::SetCancelPoint};
-        default:
-            return {};
-        }
-    case EventInfo::Block:
-        return {&PlayerStatsInfo::GetBlock, &PlayerStatsInfo::SetBlock};
-    case EventInfo::Turnover:
-        return {&PlayerStatsInfo::GetTurnover, &PlayerStatsInfo::SetTurnover};
-    case EventInfo::Steal:
-        return {&PlayerStatsInfo::GetSteal, &PlayerStatsInfo::SetSteal};
-    case EventInfo::Assist:
-        return {&PlayerStatsInfo::GetAssist, &PlayerStatsInfo::SetAssist};
-    case EventInfo::DefensiveFoul:
-        return {&PlayerStatsInfo::GetDefensiveFoul, &PlayerStatsInfo::SetDefensiveFoul};
-    case EventInfo::OffensiveFoul:
-        return {&PlayerStatsInfo::GetOffensiveFoul, &PlayerStatsInfo::SetOffensiveFoul};
-    case EventInfo::TechnicalFoul:
-        return {&PlayerStatsInfo::GetTechnicalFoul, &PlayerStatsInfo::SetTechnicalFoul};
-    case EventInfo::FoulsDrawn:
-        return {&PlayerStatsInfo::GetFoulsDrawn, &PlayerStatsInfo::SetFoulsDrawn};
-    case EventInfo::DefensiveRebound:
-        return {&PlayerStatsInfo::GetDefensiveRebound, &PlayerStatsInfo::SetDefensiveRebound};
-    case EventInfo::OffensiveRebound:
-        return {&PlayerStatsInfo::GetOffensiveRebound, &PlayerStatsInfo::SetOffensiveRebound};
-    case EventInfo::FastBreak:
-        if (pResult == EventInfo::Success) {
-            return {&PlayerStatsInfo::GetFastBreakSuccess, &PlayerStatsInfo::SetFastBreakSuccess};
-        }
-        if (pResult == EventInfo::Failed) {
-            return {&PlayerStatsInfo::GetFastBreakFailed, &PlayerStatsInfo::SetFastBreakFailed};
-        }
-        return {};
-    case EventInfo::FreeThrow:
-        switch (pResult) {
-        case EventInfo::FreeThrowMiss:
-            return {&PlayerStatsInfo::GetFreeThrowMiss, &PlayerStatsInfo::SetFreeThrowMiss};
-        case EventInfo::FreeThrowViolation:
-            return {&PlayerStatsInfo::GetFreeThrowViolation,
-                    &PlayerStatsInfo::SetFreeThrowViolation};
-        case EventInfo::FreeThrowMade:
-            return {&PlayerStatsInfo::GetFreeThrowMade, &PlayerStatsInfo::SetFreeThrowMade};
-        default:
-            return {};
-        }
-    default:
-        return {};
-    }
-}
-
 bool IsMadeShotResult(int pResult) {
     return pResult == EventInfo::OnePointMade || pResult == EventInfo::TwoPointMade ||
            pResult == EventInfo::ThreePointMade;
 }
 
-bool IsFoul(int pType) {
-    return pType == EventInfo::DefensiveFoul || pType == EventInfo::OffensiveFoul ||
-           pType == EventInfo::TechnicalFoul;
-}
 } // namespace
 
-MainWindow::ActionScope::ActionScope(MainWindow* pWindow) : window(pWindow) {
-    window->BeginAction();
-}
-
-MainWindow::ActionScope::~ActionScope() {
-    window->EndAction();
-}
+MainWindow::ActionScope::ActionScope(MainWindow* pWindow) : MatchStore::Action(pWindow->store) {}
 
 MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeasonName,
                        CptTimerManager* pCptTimerManager, ShtTimerManager* pShtTimerManager,
@@ -152,7 +64,9 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
     : matchController(pMatchController), cptTimerManager(pCptTimerManager),
       shtTimerManager(pShtTimerManager), matchInfo(pMatchInfo), seasonName(pSeasonName),
       ruleInfo(pRuleInfo), team1List(pTeam1List), team2List(pTeam2List),
-      eventInfoList(pEventInfoList) {
+      eventInfoList(pEventInfoList),
+      scorer(new MatchScorer(pMatchInfo, pRuleInfo, pTeam1List, pTeam2List, this)),
+      store(new MatchStore(pMatchInfo, pTeam1List, pTeam2List, this)) {
     connect(cptTimerManager, &CptTimerManager::OnStatusChanged, this,
             &MainWindow::DoCptTimerStatusChanged);
     connect(cptTimerManager, &CptTimerManager::OnTimeChanged, this,
@@ -166,16 +80,9 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
     connect(eventInfoList, &EventInfoList::OnEventModified, this, &MainWindow::DoEventModified);
     connect(eventInfoList, &EventInfoList::OnEventRemoved, this, &MainWindow::DoEventRemoved);
 
-    // Every change of the records is written at the end of the action that
-    // made it (or at once when it came from elsewhere, e.g. an editor).
-    connect(matchInfo, &MatchInfo::OnModified, this, &MainWindow::DoMatchModified);
-    connect(matchInfo, &MatchInfo::OnPeriodModified, this, &MainWindow::DoMatchModified);
-    connect(matchInfo, &MatchInfo::OnPeriodScoreModified, this, &MainWindow::DoMatchModified);
-    connect(matchInfo, &MatchInfo::OnTeamScoreModified, this, &MainWindow::DoMatchModified);
-    connect(team1List, &PlayerStatsInfoList::OnPlayerStatsModified, this,
-            &MainWindow::DoTeam1PlayerStatsModified);
-    connect(team2List, &PlayerStatsInfoList::OnPlayerStatsModified, this,
-            &MainWindow::DoTeam2PlayerStatsModified);
+    connect(store, &MatchStore::OnMatchStoreFailed, this, &MainWindow::DoMatchStoreFailed);
+    connect(store, &MatchStore::OnPlayerStatsStoreFailed, this,
+            &MainWindow::DoPlayerStatsStoreFailed);
 
     if (!CreateWidgets()) {
         return;
@@ -183,6 +90,10 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
     CreateActions();
     liveData = new LiveData(seasonName, cptTimerManager, shtTimerManager, matchInfo, team1List,
                             team2List, eventInfoList);
+    connect(scorer, &MatchScorer::OnLineupChanged, this, &MainWindow::RefreshTeamWidgets);
+    connect(scorer, &MatchScorer::OnPendingPlayerChanged, this, &MainWindow::DoShowSelectedPlayer);
+    connect(scorer, &MatchScorer::OnPeriodSet, this, &MainWindow::DoPeriodSet);
+    connect(scorer, &MatchScorer::OnPlayerStatsMissing, this, &MainWindow::DoPlayerStatsMissing);
     setMinimumSize(750, 450);
     const QString prompt = tr("Left click: Miss, Right click: Shot");
     court1->SetPrompt(prompt, Qt::white);
@@ -211,26 +122,7 @@ bool MainWindow::StoreMatch() {
         // Nothing was recorded in a window that could not be built.
         return true;
     }
-    bool stored = true;
-    const bool transaction = Db::Transaction();
-    if (!matchInfo->Update()) {
-        stored = false;
-        MsgBox::ShowCritical(this, tr("Error when update match info."));
-    }
-    for (PlayerStatsInfoList* list : {team1List, team2List}) {
-        for (int i = 0; i < list->Count(); ++i) {
-            PlayerStatsInfo stats = list->At(i);
-            if (!stats.Update()) {
-                stored = false;
-                MsgBox::ShowCritical(this, tr("Error when update player stats info."));
-            }
-        }
-    }
-    if (transaction && !Db::Commit()) {
-        stored = false;
-        Db::Rollback();
-    }
-    return stored;
+    return store->StoreAll();
 }
 
 bool MainWindow::CreateWidgets() {
@@ -244,12 +136,15 @@ bool MainWindow::CreateWidgets() {
     const bool switched = matchInfo->GetCourtSwitched();
 
     centralWidget = new QWidget(this);
+    centralWidget->setObjectName(QStringLiteral("centralWidget"));
     setCentralWidget(centralWidget);
 
     scoreboard = new ScoreboardWidget(centralWidget, cptTimerManager, shtTimerManager, matchInfo);
+    scoreboard->setObjectName(QStringLiteral("scoreboard"));
     scoreboard->SetCourtSwitched(switched);
     periodScore = new PeriodScoreWidget(centralWidget, ruleInfo->GetPeriodNumbers(), matchInfo);
     systemStatus = new SystemStatusWidget(centralWidget);
+    systemStatus->setObjectName(QStringLiteral("systemStatus"));
     connect(this, &MainWindow::OnScoreLinkConnectionStateChanged, systemStatus,
             &SystemStatusWidget::DoScoreLinkConnectionStateChanged);
 
@@ -279,11 +174,13 @@ bool MainWindow::CreateWidgets() {
     }
 
     freeThrow = new FreeThrowWidget(centralWidget);
+    freeThrow->setObjectName(QStringLiteral("freeThrow"));
     connect(freeThrow, &FreeThrowWidget::OnAppendFreeThrowEvent, this,
             &MainWindow::DoAppendFreeThrowEvent);
     freeThrow->hide();
 
     actionButtons = new ActionButtonWidget(centralWidget);
+    actionButtons->setObjectName(QStringLiteral("actionButtons"));
     connect(actionButtons, &ActionButtonWidget::OnBlock, this, &MainWindow::DoActionBlock);
     connect(actionButtons, &ActionButtonWidget::OnTurnover, this, &MainWindow::DoActionTurnover);
     connect(actionButtons, &ActionButtonWidget::OnSteal, this, &MainWindow::DoActionSteal);
@@ -307,10 +204,12 @@ bool MainWindow::CreateWidgets() {
     connect(actionButtons, &ActionButtonWidget::OnFreeThrow, this, &MainWindow::DoActionFreeThrow);
 
     const int players = ruleInfo->GetPlayerNumbers();
-    team1Buttons = new TeamButtonWidget(centralWidget, team1.GetTeamId(), players, &lineup1);
+    team1Buttons =
+        new TeamButtonWidget(centralWidget, team1.GetTeamId(), players, scorer->LineupOf(1));
     team1Buttons->SetMirrored(switched);
     team1Buttons->SetTeamName(team1.GetTeamName());
-    team2Buttons = new TeamButtonWidget(centralWidget, team2.GetTeamId(), players, &lineup2);
+    team2Buttons =
+        new TeamButtonWidget(centralWidget, team2.GetTeamId(), players, scorer->LineupOf(2));
     team2Buttons->SetMirrored(!switched);
     team2Buttons->SetTeamName(team2.GetTeamName());
     for (TeamButtonWidget* buttons : {team1Buttons, team2Buttons}) {
@@ -331,13 +230,14 @@ bool MainWindow::CreateWidgets() {
     eventWidget = new EventWidget(centralWidget, eventInfoList, matchInfo, team1List, team2List);
 
     quickGuide = new QuickGuideWidget(this);
+    quickGuide->setObjectName(QStringLiteral("quickGuide"));
     quickGuide->hide();
     widgetsCreated = true;
     return true;
 }
 
 QAction* MainWindow::AddAction(QMenu* pMenu, const QString& pText, const QString& pIcon,
-                               const QKeySequence& pShortcut, const char* pSlot) {
+                               const QKeySequence& pShortcut, void (MainWindow::*pSlot)()) {
     QAction* action = new QAction(pText, this);
     if (!pIcon.isEmpty()) {
         action->setIcon(QIcon(pIcon));
@@ -348,7 +248,7 @@ QAction* MainWindow::AddAction(QMenu* pMenu, const QString& pText, const QString
         action->setShortcutContext(Qt::WindowShortcut);
     }
     if (pSlot) {
-        connect(action, SIGNAL(triggered()), this, pSlot);
+        connect(action, &QAction::triggered, this, pSlot);
     } else {
         // Reports, exports, links and the manual come with later screens.
         action->setEnabled(false);
@@ -361,73 +261,77 @@ QAction* MainWindow::AddAction(QMenu* pMenu, const QString& pText, const QString
 
 void MainWindow::CreateActions() {
     QMenu* system = menuBar()->addMenu(tr("System"));
-    AddAction(system, tr("Reset"), QString(), QKeySequence(), SLOT(DoReset()));
+    AddAction(system, tr("Reset"), QString(), QKeySequence(), &MainWindow::DoReset);
     system->addSeparator();
     AddAction(system, tr("Report..."), QStringLiteral(":/images/fileprint.png"), QKeySequence(),
-              SLOT(DoReport()));
+              &MainWindow::DoReport);
     AddAction(system, tr("Save to Text File..."), QString(), QKeySequence(),
-              SLOT(DoSaveStatsToTextFile()));
+              &MainWindow::DoSaveStatsToTextFile);
     AddAction(system, tr("Save to Excel File..."), QString(), QKeySequence(),
-              SLOT(DoSaveStatsToExcelFile()));
+              &MainWindow::DoSaveStatsToExcelFile);
     system->addSeparator();
     AddAction(system, tr("Exit"), QStringLiteral(":/images/exit.png"), QKeySequence(),
-              SLOT(DoExit()));
+              &MainWindow::DoExit);
 
     QMenu* control = menuBar()->addMenu(tr("Match Control"));
     AddAction(control, tr("Start Timer"), QStringLiteral(":/images/player_play.png"),
-              QKeySequence(Qt::Key_F11), SLOT(DoStartTimer()));
+              QKeySequence(Qt::Key_F11), &MainWindow::DoStartTimer);
     AddAction(control, tr("Pause Timer"), QStringLiteral(":/images/player_pause.png"),
-              QKeySequence(Qt::Key_F12), SLOT(DoPauseTimer()));
+              QKeySequence(Qt::Key_F12), &MainWindow::DoPauseTimer);
     AddAction(control, tr("Stop Timer"), QStringLiteral(":/images/player_stop.png"), QKeySequence(),
-              SLOT(DoStopTimer()));
+              &MainWindow::DoStopTimer);
     control->addSeparator();
     AddAction(control, tr("Start Next Period"), QStringLiteral(":/images/go_previous_rtl.png"),
-              QKeySequence(), SLOT(DoStartNextPeriod()));
+              QKeySequence(), &MainWindow::DoStartNextPeriod);
     AddAction(control, tr("Swap Teams"), QStringLiteral(":/images/view_left_right.png"),
-              QKeySequence(), SLOT(DoSwapTeams()));
+              QKeySequence(), &MainWindow::DoSwapTeams);
     control->addSeparator();
-    AddAction(control, tr("Block"), QString(), QKeySequence(Qt::Key_F1), SLOT(DoActionBlock()));
+    AddAction(control, tr("Block"), QString(), QKeySequence(Qt::Key_F1),
+              &MainWindow::DoActionBlock);
     AddAction(control, tr("Turnover"), QString(), QKeySequence(Qt::Key_F2),
-              SLOT(DoActionTurnover()));
-    AddAction(control, tr("Steal"), QString(), QKeySequence(Qt::Key_F3), SLOT(DoActionSteal()));
-    AddAction(control, tr("Assist"), QString(), QKeySequence(Qt::Key_F4), SLOT(DoActionAssist()));
+              &MainWindow::DoActionTurnover);
+    AddAction(control, tr("Steal"), QString(), QKeySequence(Qt::Key_F3),
+              &MainWindow::DoActionSteal);
+    AddAction(control, tr("Assist"), QString(), QKeySequence(Qt::Key_F4),
+              &MainWindow::DoActionAssist);
     const QString clock = QStringLiteral(":/images/chronometer.png");
     AddAction(control, tr("%1 Full Timeout").arg(matchInfo->GetTeam1Name()), clock, QKeySequence(),
-              SLOT(DoTeam1FullTimeout()));
+              &MainWindow::DoTeam1FullTimeout);
     AddAction(control, tr("%1 Partial Timeout").arg(matchInfo->GetTeam1Name()), clock,
-              QKeySequence(), SLOT(DoTeam1PartialTimeout()));
+              QKeySequence(), &MainWindow::DoTeam1PartialTimeout);
     AddAction(control, tr("%1 Full Timeout").arg(matchInfo->GetTeam2Name()), clock, QKeySequence(),
-              SLOT(DoTeam2FullTimeout()));
+              &MainWindow::DoTeam2FullTimeout);
     AddAction(control, tr("%1 Partial Timeout").arg(matchInfo->GetTeam2Name()), clock,
-              QKeySequence(), SLOT(DoTeam2PartialTimeout()));
+              QKeySequence(), &MainWindow::DoTeam2PartialTimeout);
     control->addSeparator();
     AddAction(control, tr("Remove Last Event"), QStringLiteral(":/images/undo.png"),
-              QKeySequence(Qt::Key_Escape), SLOT(DoRemoveLastEvent()));
+              QKeySequence(Qt::Key_Escape), &MainWindow::DoRemoveLastEvent);
 
     QMenu* link = menuBar()->addMenu(tr("Score Link"));
     AddAction(link, tr("Settings..."), QString(), QKeySequence(),
-              SLOT(DoOpenScoreLinkSettingsDialog()));
+              &MainWindow::DoOpenScoreLinkSettingsDialog);
     QMenu* live = menuBar()->addMenu(tr("Live Data"));
-    AddAction(live, tr("Settings..."), QString(), QKeySequence(), SLOT(DoOpenSettingsDialog()));
+    AddAction(live, tr("Settings..."), QString(), QKeySequence(), &MainWindow::DoOpenSettingsDialog);
     QMenu* help = menuBar()->addMenu(tr("Help"));
-    AddAction(help, tr("Manual..."), QString(), QKeySequence(), SLOT(DoManual()));
+    AddAction(help, tr("Manual..."), QString(), QKeySequence(), &MainWindow::DoManual);
     AddAction(help, tr("Quick Guide"), QStringLiteral(":/images/help_about.png"), QKeySequence(),
-              SLOT(DoQuickGuide()));
+              &MainWindow::DoQuickGuide);
 
     toolBar = new QToolBar(centralWidget);
+    toolBar->setObjectName(QStringLiteral("toolBar"));
     toolBar->setStyleSheet(QStringLiteral("QToolBar { border: 0px }"));
     toolBar->addAction(AddAction(nullptr, tr("Start Next Period"),
                                  QStringLiteral(":/images/go_previous_rtl.png"), QKeySequence(),
-                                 SLOT(DoStartNextPeriod())));
+                                 &MainWindow::DoStartNextPeriod));
     toolBar->addAction(AddAction(nullptr, tr("Swap Teams"),
                                  QStringLiteral(":/images/view_left_right.png"), QKeySequence(),
-                                 SLOT(DoSwapTeams())));
+                                 &MainWindow::DoSwapTeams));
     toolBar->addAction(AddAction(nullptr, tr("Remove Last Event"),
                                  QStringLiteral(":/images/undo.png"), QKeySequence(),
-                                 SLOT(DoRemoveLastEvent())));
+                                 &MainWindow::DoRemoveLastEvent));
     toolBar->addAction(AddAction(nullptr, tr("Quick Guide"),
                                  QStringLiteral(":/images/help_about.png"), QKeySequence(),
-                                 SLOT(DoQuickGuide())));
+                                 &MainWindow::DoQuickGuide));
 }
 
 void MainWindow::LayoutWidgets() {
@@ -602,72 +506,12 @@ void MainWindow::DoSwapTeams() {
 
 // ---- Storing ---------------------------------------------------------------
 
-void MainWindow::BeginAction() {
-    if (actionDepth++ == 0) {
-        actionTransaction = Db::Transaction();
-    }
+void MainWindow::DoMatchStoreFailed() {
+    MsgBox::ShowCritical(this, tr("Error when update match info."));
 }
 
-void MainWindow::EndAction() {
-    if (--actionDepth > 0) {
-        return;
-    }
-    StoreChanges();
-    if (actionTransaction) {
-        if (!Db::Commit()) {
-            qDebug() << "MainWindow: commit failed";
-            Db::Rollback();
-        }
-        actionTransaction = false;
-    }
-}
-
-void MainWindow::StoreChanges() {
-    if (matchDirty) {
-        matchDirty = false;
-        if (!matchInfo->Update()) {
-            MsgBox::ShowCritical(this, tr("Error when update match info."));
-        }
-    }
-    const QSet<int> players1 = dirtyPlayers1;
-    const QSet<int> players2 = dirtyPlayers2;
-    dirtyPlayers1.clear();
-    dirtyPlayers2.clear();
-    const QList<QPair<PlayerStatsInfoList*, const QSet<int>*>> lists = {{team1List, &players1},
-                                                                        {team2List, &players2}};
-    for (const auto& entry : lists) {
-        for (int playerId : *entry.second) {
-            const int index = entry.first->IndexOfPlayer(playerId);
-            if (index < 0) {
-                continue;
-            }
-            PlayerStatsInfo stats = entry.first->At(index);
-            if (!stats.Update()) {
-                MsgBox::ShowCritical(this, tr("Error when update player stats info."));
-            }
-        }
-    }
-}
-
-void MainWindow::DoMatchModified() {
-    matchDirty = true;
-    if (actionDepth == 0) {
-        ActionScope scope(this);
-    }
-}
-
-void MainWindow::DoTeam1PlayerStatsModified(int pPlayerId) {
-    dirtyPlayers1.insert(pPlayerId);
-    if (actionDepth == 0) {
-        ActionScope scope(this);
-    }
-}
-
-void MainWindow::DoTeam2PlayerStatsModified(int pPlayerId) {
-    dirtyPlayers2.insert(pPlayerId);
-    if (actionDepth == 0) {
-        ActionScope scope(this);
-    }
+void MainWindow::DoPlayerStatsStoreFailed() {
+    MsgBox::ShowCritical(this, tr("Error when update player stats info."));
 }
 
 // ---- Clock -----------------------------------------------------------------
@@ -683,47 +527,48 @@ void MainWindow::DoCptTimerTimeChanged(CptTimerStatus pStatus, long pTime,
                                        CptTimerCountDirection pCountDirection) {
     Q_UNUSED(pStatus);
     Q_UNUSED(pCountDirection);
-    clockTime = int(pTime);
+    scorer->SetClockTime(int(pTime));
 }
 
 // ---- Event entry -----------------------------------------------------------
 
 EventInfo MainWindow::AppendEvent(int pTeamId, int pPlayerId, int pType, int pResult,
                                   int pShotCourt, int pX, int pY) {
-    return eventInfoList->AppendEvent(matchInfo->GetMatchId(), matchInfo->GetPeriod(), clockTime,
-                                      pTeamId, pPlayerId, pType, pResult, pShotCourt, pX, pY);
+    return eventInfoList->AppendEvent(matchInfo->GetMatchId(), matchInfo->GetPeriod(),
+                                      scorer->GetClockTime(), pTeamId, pPlayerId, pType, pResult,
+                                      pShotCourt, pX, pY);
 }
 
 QString MainWindow::GetActionPromptText(int pAction) const {
     switch (pAction) {
-    case 1:
+    case PendingAction::ShotBy:
         return tr("Shot By");
-    case 2:
+    case PendingAction::BlockBy:
         return tr("Block By");
-    case 3:
+    case PendingAction::TurnoverBy:
         return tr("Turnover By");
-    case 4:
+    case PendingAction::StealBy:
         return tr("Steal By");
-    case 5:
+    case PendingAction::AssistBy:
         return tr("Assist By");
-    case 6:
+    case PendingAction::DefensiveFoulBy:
         return tr("Defensive Foul By");
-    case 7:
+    case PendingAction::OffensiveFoulBy:
         return tr("Offensive Foul By");
-    case 8:
+    case PendingAction::TechnicalFoulBy:
         return tr("Technical Foul By");
-    case 9:
+    case PendingAction::FoulsDrawnBy:
         return tr("Fouls Drawn By");
-    case 10:
+    case PendingAction::DefensiveReboundBy:
         return tr("Defensive Rebound By");
-    case 11:
+    case PendingAction::OffensiveReboundBy:
         return tr("Offensive Rebound By");
-    case 12:
-    case 13:
+    case PendingAction::FastBreakSuccessBy:
+    case PendingAction::FastBreakFailedBy:
         return tr("Fast Break By");
-    case 14:
+    case PendingAction::FreeThrowBy:
         return tr("Free Throw By");
-    case 15:
+    case PendingAction::SelectShotPosition:
         return tr("Select Shot Position");
     default:
         return QString();
@@ -731,7 +576,8 @@ QString MainWindow::GetActionPromptText(int pAction) const {
 }
 
 void MainWindow::ShowPromptOnCourt(CourtWidget* pCourt, int pAction) {
-    pCourt->SetPrompt(GetActionPromptText(pAction), pAction == 15 ? Qt::cyan : Qt::white);
+    pCourt->SetPrompt(GetActionPromptText(pAction),
+                      pAction == PendingAction::SelectShotPosition ? Qt::cyan : Qt::white);
     pCourt->repaint();
 }
 
@@ -743,58 +589,58 @@ void MainWindow::SetCourtActions(int pSide1, int pSide2) {
 }
 
 void MainWindow::DoActionBlock() {
-    SetCourtActions(2, 2);
+    SetCourtActions(PendingAction::BlockBy, PendingAction::BlockBy);
 }
 
 void MainWindow::DoActionTurnover() {
-    SetCourtActions(3, 3);
+    SetCourtActions(PendingAction::TurnoverBy, PendingAction::TurnoverBy);
 }
 
 void MainWindow::DoActionSteal() {
-    SetCourtActions(4, 4);
+    SetCourtActions(PendingAction::StealBy, PendingAction::StealBy);
 }
 
 void MainWindow::DoActionAssist() {
-    SetCourtActions(5, 5);
+    SetCourtActions(PendingAction::AssistBy, PendingAction::AssistBy);
 }
 
 void MainWindow::DoActionDefensiveFoul() {
     DoPauseTimer();
-    SetCourtActions(6, 6);
+    SetCourtActions(PendingAction::DefensiveFoulBy, PendingAction::DefensiveFoulBy);
 }
 
 void MainWindow::DoActionOffensiveFoul() {
     DoPauseTimer();
-    SetCourtActions(7, 7);
+    SetCourtActions(PendingAction::OffensiveFoulBy, PendingAction::OffensiveFoulBy);
 }
 
 void MainWindow::DoActionTechnicalFoul() {
     DoPauseTimer();
-    SetCourtActions(8, 8);
+    SetCourtActions(PendingAction::TechnicalFoulBy, PendingAction::TechnicalFoulBy);
 }
 
 void MainWindow::DoActionFoulsDrawn() {
-    SetCourtActions(9, 9);
+    SetCourtActions(PendingAction::FoulsDrawnBy, PendingAction::FoulsDrawnBy);
 }
 
 void MainWindow::DoActionDefensiveRebound() {
-    SetCourtActions(10, 10);
+    SetCourtActions(PendingAction::DefensiveReboundBy, PendingAction::DefensiveReboundBy);
 }
 
 void MainWindow::DoActionOffensiveRebound() {
-    SetCourtActions(11, 11);
+    SetCourtActions(PendingAction::OffensiveReboundBy, PendingAction::OffensiveReboundBy);
 }
 
 void MainWindow::DoActionFastBreakSuccess() {
-    SetCourtActions(12, 12);
+    SetCourtActions(PendingAction::FastBreakSuccessBy, PendingAction::FastBreakSuccessBy);
 }
 
 void MainWindow::DoActionFastBreakFailed() {
-    SetCourtActions(13, 13);
+    SetCourtActions(PendingAction::FastBreakFailedBy, PendingAction::FastBreakFailedBy);
 }
 
 void MainWindow::DoActionFreeThrow() {
-    SetCourtActions(14, 14);
+    SetCourtActions(PendingAction::FreeThrowBy, PendingAction::FreeThrowBy);
 }
 
 int MainWindow::IndexOfEvent(int pEventId) const {
@@ -824,7 +670,7 @@ void MainWindow::DoShotPlaceSelected(const QPoint& pShotPosition, bool pIsInThre
     const int teamId = side == 1 ? matchInfo->GetTeam1Id() : matchInfo->GetTeam2Id();
     ActionScope scope(this);
 
-    if ((side == 1 ? pendingAction1 : pendingAction2) == 15) {
+    if ((side == 1 ? pendingAction1 : pendingAction2) == PendingAction::SelectShotPosition) {
         const int count = eventInfoList->Count();
         if (count == 0) {
             return;
@@ -838,31 +684,15 @@ void MainWindow::DoShotPlaceSelected(const QPoint& pShotPosition, bool pIsInThre
             last.SetShotPositionY(pShotPosition.y());
             eventInfoList->ModifyEvent(count - 1, last);
             if (side == 1) {
-                SetCourtActions(5, 0);
+                SetCourtActions(PendingAction::AssistBy, PendingAction::None);
             } else {
-                SetCourtActions(0, 5);
+                SetCourtActions(PendingAction::None, PendingAction::AssistBy);
             }
         }
         return;
     }
 
-    int result = -1;
-    if (pIsInThreePointArea) {
-        if (ruleInfo->GetStandardPoint2() == 2) {
-            result = pIsMade ? EventInfo::TwoPointMade : EventInfo::TwoPointMiss;
-        } else if (ruleInfo->GetStandardPoint2() == 3) {
-            result = pIsMade ? EventInfo::ThreePointMade : EventInfo::ThreePointMiss;
-        }
-    } else if (pIsMade) {
-        if (ruleInfo->GetStandardPoint1() == 1) {
-            result = EventInfo::OnePointMade;
-        } else if (ruleInfo->GetStandardPoint1() == 2) {
-            result = EventInfo::TwoPointMade;
-        }
-    } else {
-        result =
-            ruleInfo->GetStandardPoint1() == 1 ? EventInfo::OnePointMiss : EventInfo::TwoPointMiss;
-    }
+    const int result = scorer->ShotResult(pIsInThreePointArea, pIsMade);
     int shotId = -1;
     if (result >= 0) {
         shotId = AppendEvent(teamId, -1, EventInfo::Shot, result, side, pShotPosition.x(),
@@ -871,10 +701,10 @@ void MainWindow::DoShotPlaceSelected(const QPoint& pShotPosition, bool pIsInThre
     }
     if (side == 1) {
         courtShotEventId1 = shotId;
-        SetCourtActions(1, 0);
+        SetCourtActions(PendingAction::ShotBy, PendingAction::None);
     } else {
         courtShotEventId2 = shotId;
-        SetCourtActions(0, 1);
+        SetCourtActions(PendingAction::None, PendingAction::ShotBy);
     }
 }
 
@@ -888,7 +718,8 @@ void MainWindow::DoShotMethodSelected(CourtWidget::ShotMethod pShotMethod) {
         MsgBox::ShowCritical(this, tr("Wrong sender of shot method selected signal."));
         return;
     }
-    if ((side == 1 ? pendingAction1 : pendingAction2) != 1 || eventInfoList->Count() == 0) {
+    if ((side == 1 ? pendingAction1 : pendingAction2) != PendingAction::ShotBy ||
+        eventInfoList->Count() == 0) {
         return;
     }
     const int index = IndexOfEvent(side == 1 ? courtShotEventId1 : courtShotEventId2);
@@ -936,7 +767,7 @@ void MainWindow::DoPlayerSelected(int pTeamId, int pPlayerId) {
     };
     ActionScope scope(this);
     switch (value) {
-    case 1: {
+    case PendingAction::ShotBy: {
         const int index = IndexOfEvent(side == 1 ? courtShotEventId1 : courtShotEventId2);
         if (index < 0) {
             return;
@@ -948,63 +779,63 @@ void MainWindow::DoPlayerSelected(int pTeamId, int pPlayerId) {
         shot.SetPlayerId(pPlayerId);
         eventInfoList->ModifyEvent(index, shot);
         if (IsMadeShotResult(shot.GetEventResult())) {
-            set(5, 0);
+            set(PendingAction::AssistBy, PendingAction::None);
         } else {
-            set(11, 10);
+            set(PendingAction::OffensiveReboundBy, PendingAction::DefensiveReboundBy);
         }
         return;
     }
-    case 2:
+    case PendingAction::BlockBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::Block, EventInfo::None);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 3:
+    case PendingAction::TurnoverBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::Turnover, EventInfo::None);
-        set(0, 4);
+        set(PendingAction::None, PendingAction::StealBy);
         return;
-    case 4:
+    case PendingAction::StealBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::Steal, EventInfo::None);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 5:
+    case PendingAction::AssistBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::Assist, EventInfo::None);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 6:
+    case PendingAction::DefensiveFoulBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::DefensiveFoul, EventInfo::None);
-        set(0, 9);
+        set(PendingAction::None, PendingAction::FoulsDrawnBy);
         return;
-    case 7:
+    case PendingAction::OffensiveFoulBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::OffensiveFoul, EventInfo::None);
-        set(0, 9);
+        set(PendingAction::None, PendingAction::FoulsDrawnBy);
         return;
-    case 8:
+    case PendingAction::TechnicalFoulBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::TechnicalFoul, EventInfo::None);
-        set(0, 9);
+        set(PendingAction::None, PendingAction::FoulsDrawnBy);
         return;
-    case 9:
+    case PendingAction::FoulsDrawnBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::FoulsDrawn, EventInfo::None);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 10:
+    case PendingAction::DefensiveReboundBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::DefensiveRebound, EventInfo::None);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 11:
+    case PendingAction::OffensiveReboundBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::OffensiveRebound, EventInfo::None);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 12:
+    case PendingAction::FastBreakSuccessBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::FastBreak, EventInfo::Success);
         AppendEvent(pTeamId, pPlayerId, EventInfo::Shot, EventInfo::TwoPointMade);
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         return;
-    case 13:
+    case PendingAction::FastBreakFailedBy:
         AppendEvent(pTeamId, pPlayerId, EventInfo::FastBreak, EventInfo::Failed);
-        set(11, 10);
+        set(PendingAction::OffensiveReboundBy, PendingAction::DefensiveReboundBy);
         return;
-    case 14: {
-        set(0, 0);
+    case PendingAction::FreeThrowBy: {
+        set(PendingAction::None, PendingAction::None);
         CourtWidget* court = side == 1 ? court1 : court2;
         freeThrow->SetPlayer(pPlayerId,
                              side == 1 ? matchInfo->GetTeam1Id() : matchInfo->GetTeam2Id(), side);
@@ -1014,7 +845,7 @@ void MainWindow::DoPlayerSelected(int pTeamId, int pPlayerId) {
         return;
     }
     default: {
-        set(0, 0);
+        set(PendingAction::None, PendingAction::None);
         const QString prompt = tr("Select an action first");
         court1->SetPrompt(prompt, Qt::yellow);
         court2->SetPrompt(prompt, Qt::yellow);
@@ -1031,13 +862,13 @@ void MainWindow::DoAppendFreeThrowEvent(int pTeamId, int pPlayerId,
     AppendEvent(pTeamId, pPlayerId, EventInfo::FreeThrow, pEventResult);
     if (pEventResult == EventInfo::FreeThrowMiss) {
         if (pTeamId == matchInfo->GetTeam1Id()) {
-            SetCourtActions(11, 10);
+            SetCourtActions(PendingAction::OffensiveReboundBy, PendingAction::DefensiveReboundBy);
         } else if (pTeamId == matchInfo->GetTeam2Id()) {
-            SetCourtActions(10, 11);
+            SetCourtActions(PendingAction::DefensiveReboundBy, PendingAction::OffensiveReboundBy);
         }
     } else if (pEventResult == EventInfo::FreeThrowMade ||
                pEventResult == EventInfo::FreeThrowViolation) {
-        SetCourtActions(0, 0);
+        SetCourtActions(PendingAction::None, PendingAction::None);
     }
 }
 
@@ -1070,7 +901,7 @@ void MainWindow::DoModifyTeamScore(int pScore) {
     }
     ActionScope scope(this);
     AppendEvent(teamId, -1, EventInfo::ManualScore, result);
-    SetCourtActions(0, 0);
+    SetCourtActions(PendingAction::None, PendingAction::None);
 }
 
 void MainWindow::DoTeam1FullTimeout() {
@@ -1096,7 +927,7 @@ void MainWindow::DoTeam2PartialTimeout() {
 void MainWindow::DoStartNextPeriod() {
     ActionScope scope(this);
     const int period = matchInfo->GetPeriod();
-    eventInfoList->AppendEvent(matchInfo->GetMatchId(), period, clockTime, -1, -1,
+    eventInfoList->AppendEvent(matchInfo->GetMatchId(), period, scorer->GetClockTime(), -1, -1,
                                EventInfo::EndPeriod, EventInfo::None, 0, 0, 0);
     eventInfoList->AppendEvent(matchInfo->GetMatchId(), period + 1, 0, -1, -1,
                                EventInfo::StartPeriod, EventInfo::None, 0, 0, 0);
@@ -1147,15 +978,15 @@ void MainWindow::DoEventAppended(int pIndex) {
     }
     ActionScope scope(this);
     const EventInfo event = eventInfoList->At(pIndex);
-    ApplyEvent(event, 1);
-    ApplyLineupEvent(event);
+    scorer->ApplyEvent(event, 1);
+    scorer->ApplyLineupEvent(event);
     const int result = event.GetEventResult();
     if (event.GetEventType() == EventInfo::Shot &&
         (result == EventInfo::TwoPointMade || result == EventInfo::ThreePointMade)) {
         if (event.GetShotCourt() == 1) {
-            SetCourtActions(15, 0);
+            SetCourtActions(PendingAction::SelectShotPosition, PendingAction::None);
         } else if (event.GetShotCourt() == 2) {
-            SetCourtActions(0, 15);
+            SetCourtActions(PendingAction::None, PendingAction::SelectShotPosition);
         }
     }
 }
@@ -1166,8 +997,8 @@ void MainWindow::DoEventModified(int pIndex, const EventInfo& pOriginalEventInfo
     }
     ActionScope scope(this);
     const EventInfo event = eventInfoList->At(pIndex);
-    ApplyEvent(pOriginalEventInfo, -1);
-    ApplyEvent(event, 1);
+    scorer->ApplyEvent(pOriginalEventInfo, -1);
+    scorer->ApplyEvent(event, 1);
     // A period start or substitution whose time alone changed moves nothing.
     const bool onlyTime = event.GetEventType() == pOriginalEventInfo.GetEventType() &&
                           event.GetEventResult() == pOriginalEventInfo.GetEventResult() &&
@@ -1175,7 +1006,7 @@ void MainWindow::DoEventModified(int pIndex, const EventInfo& pOriginalEventInfo
                           event.GetTeamId() == pOriginalEventInfo.GetTeamId() &&
                           event.GetPlayerId() == pOriginalEventInfo.GetPlayerId();
     if (!onlyTime) {
-        ApplyLineupEvent(event);
+        scorer->ApplyLineupEvent(event);
     }
 }
 
@@ -1183,219 +1014,50 @@ void MainWindow::DoEventRemoved(int pIndex, const EventInfo& pOriginalEventInfo)
     Q_UNUSED(pIndex);
     ActionScope scope(this);
     // Removing a period start or a substitution does not run it again.
-    ApplyEvent(pOriginalEventInfo, -1);
-}
-
-void MainWindow::ApplyLineupEvent(const EventInfo& pEvent) {
-    if (pEvent.GetEventType() == EventInfo::StartPeriod) {
-        SetPeriod(pEvent.GetPeriod());
-    } else if (pEvent.GetEventType() == EventInfo::Substitution) {
-        if (pEvent.GetEventResult() == EventInfo::Out) {
-            pendingPlayer = pEvent.GetPlayerId();
-        } else if (pEvent.GetEventResult() == EventInfo::InStarter ||
-                   pEvent.GetEventResult() == EventInfo::In) {
-            SubstituteIn(pEvent.GetTeamId(), pEvent.GetPlayerId());
-        }
-    }
-}
-
-bool MainWindow::IsTeam1(int pTeamId) const {
-    return pTeamId == matchInfo->GetTeam1Id();
-}
-
-PlayerStatsInfoList* MainWindow::ListOfTeam(int pTeamId) const {
-    return IsTeam1(pTeamId) ? team1List : team2List;
-}
-
-bool MainWindow::GetPlayerStats(int pTeamId, int pPlayerId, PlayerStatsInfo* pOut) const {
-    return ListOfTeam(pTeamId)->FindByPlayerId(pPlayerId, pOut);
-}
-
-void MainWindow::SetPlayerStats(int pTeamId, const PlayerStatsInfo& pStats) {
-    ListOfTeam(pTeamId)->SetPlayerStats(pStats.GetPlayerId(), pStats);
+    scorer->ApplyEvent(pOriginalEventInfo, -1);
 }
 
 void MainWindow::ApplyEvent(const EventInfo& pEvent, int pDirection) {
-    ApplyPlayerCounter(pEvent, pDirection);
-    ApplyTeamValues(pEvent, pDirection);
-}
-
-void MainWindow::ApplyPlayerCounter(const EventInfo& pEvent, int pDirection) {
-    const Counter counter = CounterOf(pEvent.GetEventType(), pEvent.GetEventResult());
-    if (!counter.get || pEvent.GetPlayerId() < 0) {
-        return;
-    }
-    PlayerStatsInfo stats;
-    if (!GetPlayerStats(pEvent.GetTeamId(), pEvent.GetPlayerId(), &stats)) {
-        return;
-    }
-    (stats.*counter.set)(std::max(0, (stats.*counter.get)() + pDirection));
-    SetPlayerStats(pEvent.GetTeamId(), stats);
-}
-
-void MainWindow::AddTeamScore(int pTeamId, int pPeriod, int pPoints) {
-    if (pTeamId == matchInfo->GetTeam1Id()) {
-        matchInfo->SetTeam1Score(matchInfo->GetTeam1Score() + pPoints);
-        matchInfo->SetTeam1PeriodScore(
-            pPeriod, std::max(0, matchInfo->GetTeam1PeriodScore(pPeriod) + pPoints));
-    } else if (pTeamId == matchInfo->GetTeam2Id()) {
-        matchInfo->SetTeam2Score(matchInfo->GetTeam2Score() + pPoints);
-        matchInfo->SetTeam2PeriodScore(
-            pPeriod, std::max(0, matchInfo->GetTeam2PeriodScore(pPeriod) + pPoints));
-    }
-}
-
-bool MainWindow::TimeoutCounts(const EventInfo& pEvent) const {
-    if (ruleInfo->GetResetTimeoutTimes() != 1) {
-        return true;
-    }
-    const int eventPeriod = pEvent.GetPeriod();
-    const int matchPeriod = matchInfo->GetPeriod();
-    if (ruleInfo->GetPeriodNumbers() == 2) {
-        return eventPeriod == matchPeriod;
-    }
-    if (ruleInfo->GetPeriodNumbers() == 4) {
-        if (matchPeriod <= 4) {
-            return (eventPeriod + 1) / 2 == (matchPeriod + 1) / 2;
-        }
-        return eventPeriod == matchPeriod;
-    }
-    return true;
-}
-
-void MainWindow::ApplyTeamValues(const EventInfo& pEvent, int pDirection) {
-    const int teamId = pEvent.GetTeamId();
-    const bool team1 = teamId == matchInfo->GetTeam1Id();
-    const bool team2 = teamId == matchInfo->GetTeam2Id();
-    if (!team1 && !team2) {
-        return;
-    }
-    const int a = pDirection;
-    const int type = pEvent.GetEventType();
-    const int result = pEvent.GetEventResult();
-    const int period = pEvent.GetPeriod();
-
-    if (type == EventInfo::Timeout) {
-        if ((result != EventInfo::Full && result != EventInfo::Partial) || !TimeoutCounts(pEvent)) {
-            return;
-        }
-        if (result == EventInfo::Full) {
-            if (team1) {
-                matchInfo->SetTeam1FullTimeout(matchInfo->GetTeam1FullTimeout() + a);
-            } else {
-                matchInfo->SetTeam2FullTimeout(matchInfo->GetTeam2FullTimeout() + a);
-            }
-        } else if (team1) {
-            matchInfo->SetTeam1PartialTimeout(matchInfo->GetTeam1PartialTimeout() + a);
-        } else {
-            matchInfo->SetTeam2PartialTimeout(matchInfo->GetTeam2PartialTimeout() + a);
-        }
-        return;
-    }
-    if (type == EventInfo::Shot || type == EventInfo::FreeThrow || type == EventInfo::ManualScore) {
-        const int points = pEvent.GetScorePoints();
-        if (points != 0) {
-            AddTeamScore(teamId, period, points * a);
-        }
-        return;
-    }
-    if (IsFoul(type)) {
-        const int limit = ruleInfo->GetMaxTeamFouls();
-        if (team1) {
-            matchInfo->SetTeam1Foul(std::min(matchInfo->GetTeam1Foul() + a, limit));
-        } else {
-            matchInfo->SetTeam2Foul(std::min(matchInfo->GetTeam2Foul() + a, limit));
-        }
-        return;
-    }
+    scorer->ApplyEvent(pEvent, pDirection);
 }
 
 // ---- Periods, lineups and time on court ------------------------------------
 
 int MainWindow::IndexOfOnCourtPlayer(const QList<PlayerStatsInfo>& pLineup, int pPlayerId) const {
-    for (int i = 0; i < pLineup.size(); ++i) {
-        if (pLineup.at(i).GetPlayerId() == pPlayerId) {
-            return i;
-        }
-    }
-    return -1;
+    return MatchScorer::IndexOfOnCourtPlayer(pLineup, pPlayerId);
 }
 
 void MainWindow::AccumulateOnCourtTime(int pTeamId, int pPlayerId, int pNow) {
-    const auto entry = entryTimes.constFind(pPlayerId);
-    if (entry == entryTimes.constEnd()) {
-        return;
-    }
-    const int delta = std::max(0, entry.value() - pNow);
-    PlayerStatsInfo stats;
-    if (GetPlayerStats(pTeamId, pPlayerId, &stats)) {
-        stats.SetOnCourtTime(stats.GetOnCourtTime() + delta);
-        SetPlayerStats(pTeamId, stats);
-    }
-    entryTimes.remove(pPlayerId);
+    scorer->AccumulateOnCourtTime(pTeamId, pPlayerId, pNow);
 }
 
 void MainWindow::AccumulateAllOnCourtTime() {
-    for (const PlayerStatsInfo& player : lineup1) {
-        AccumulateOnCourtTime(matchInfo->GetTeam1Id(), player.GetPlayerId(), 0);
-    }
-    for (const PlayerStatsInfo& player : lineup2) {
-        AccumulateOnCourtTime(matchInfo->GetTeam2Id(), player.GetPlayerId(), 0);
-    }
-    entryTimes.clear();
+    scorer->AccumulateAllOnCourtTime();
 }
 
-void MainWindow::RefreshTeamWidgets(bool pIsTeam1) {
-    if (pIsTeam1) {
-        team1Buttons->UpdatePlayers();
-        team1PlayersButtons->UpdateOnCourtPlayers(lineup1);
-    } else {
-        team2Buttons->UpdatePlayers();
-        team2PlayersButtons->UpdateOnCourtPlayers(lineup2);
-    }
+void MainWindow::RefreshTeamWidgets(int pSide) {
+    TeamButtonWidget* buttons = pSide == 1 ? team1Buttons : team2Buttons;
+    PlayersButtonWidget* players = pSide == 1 ? team1PlayersButtons : team2PlayersButtons;
+    buttons->UpdatePlayers();
+    players->UpdateOnCourtPlayers(scorer->GetLineup(pSide));
+}
+
+void MainWindow::DoShowSelectedPlayer(int pPlayerId) {
+    team1PlayersButtons->SetSelectedPlayer(pPlayerId);
+    team2PlayersButtons->SetSelectedPlayer(pPlayerId);
+}
+
+void MainWindow::DoPlayerStatsMissing() {
+    MsgBox::ShowCritical(this, tr("Can not found player stats info."));
 }
 
 void MainWindow::SetPeriod(int pPeriod) {
-    if (pPeriod != matchInfo->GetPeriod()) {
-        // Stints close at the clock time of the change: a player seated
-        // during the break has played nothing of the period yet.
-        for (const PlayerStatsInfo& player : lineup1) {
-            AccumulateOnCourtTime(matchInfo->GetTeam1Id(), player.GetPlayerId(), clockTime);
-        }
-        for (const PlayerStatsInfo& player : lineup2) {
-            AccumulateOnCourtTime(matchInfo->GetTeam2Id(), player.GetPlayerId(), clockTime);
-        }
-        entryTimes.clear();
-        lineup1.clear();
-        RefreshTeamWidgets(true);
-        lineup2.clear();
-        RefreshTeamWidgets(false);
+    scorer->SetPeriod(pPeriod);
+}
 
-        matchInfo->SetPeriod(pPeriod);
-        const int period = matchInfo->GetPeriod();
-        const int periods = ruleInfo->GetPeriodNumbers();
-        const bool resetAtHalf = periods == 2 || (periods == 4 && (period % 2 == 1 || period > 4));
-        if (ruleInfo->GetResetTeamFoulsTimes() == 0) {
-            matchInfo->SetTeam1Foul(0);
-            matchInfo->SetTeam2Foul(0);
-        }
-        if (resetAtHalf) {
-            if (ruleInfo->GetResetTimeoutTimes() == 1) {
-                matchInfo->SetTeam1FullTimeout(0);
-                matchInfo->SetTeam1PartialTimeout(0);
-                matchInfo->SetTeam2FullTimeout(0);
-                matchInfo->SetTeam2PartialTimeout(0);
-            }
-            if (ruleInfo->GetResetTeamFoulsTimes() == 1) {
-                matchInfo->SetTeam1Foul(0);
-                matchInfo->SetTeam2Foul(0);
-            }
-        }
-    }
-
-    const int minutes = matchInfo->GetPeriod() > ruleInfo->GetPeriodNumbers()
-                            ? ruleInfo->GetOvertimePeriodLength()
-                            : ruleInfo->GetPeriodLength();
+void MainWindow::DoPeriodSet(int pPeriod) {
+    const int minutes = pPeriod > ruleInfo->GetPeriodNumbers() ? ruleInfo->GetOvertimePeriodLength()
+                                                               : ruleInfo->GetPeriodLength();
     CptTimerController batch;
     batch.AddResetCommand();
     batch.AddSetCountDownCommand(QString::number(minutes * 60));
@@ -1403,13 +1065,10 @@ void MainWindow::SetPeriod(int pPeriod) {
 }
 
 void MainWindow::SetStartingPlayers() {
-    const struct {
-        int teamId;
-        bool isTeam1;
-    } teams[] = {{matchInfo->GetTeam1Id(), true}, {matchInfo->GetTeam2Id(), false}};
-    for (const auto& team : teams) {
+    for (int side : {1, 2}) {
+        const int teamId = scorer->TeamIdOfSide(side);
         QList<PlayerInfo> players;
-        if (!PlayerInfo::LoadAll(team.teamId, &players)) {
+        if (!PlayerInfo::LoadAll(teamId, &players)) {
             return;
         }
         int seated = 0;
@@ -1418,7 +1077,7 @@ void MainWindow::SetStartingPlayers() {
                 break;
             }
             if (player.GetStartingPlayer()) {
-                SubstitutePlayer(team.teamId, player.GetPlayerId(), team.isTeam1);
+                SubstitutePlayer(teamId, player.GetPlayerId(), side == 1);
                 ++seated;
             }
         }
@@ -1426,128 +1085,44 @@ void MainWindow::SetStartingPlayers() {
 }
 
 void MainWindow::DoPlayerButtonSubstitution(int pTeamId, int pPlayerId) {
-    if (pTeamId == matchInfo->GetTeam1Id()) {
-        SubstitutePlayer(pTeamId, pPlayerId, true);
-    } else if (pTeamId == matchInfo->GetTeam2Id()) {
-        SubstitutePlayer(pTeamId, pPlayerId, false);
+    const int side = scorer->SideOfTeam(pTeamId);
+    if (side != 0) {
+        SubstitutePlayer(pTeamId, pPlayerId, side == 1);
     }
 }
 
 void MainWindow::SubstitutePlayer(int pTeamId, int pPlayerId, bool pIsTeam1) {
+    Q_UNUSED(pIsTeam1);
     ActionScope scope(this);
-    const QList<PlayerStatsInfo>& lineup = pIsTeam1 ? lineup1 : lineup2;
-    PlayerStatsInfoList* list = pIsTeam1 ? team1List : team2List;
-    const bool clickedOnCourt = IndexOfOnCourtPlayer(lineup, pPlayerId) >= 0;
-    const bool pendingOnCourt = IndexOfOnCourtPlayer(lineup, pendingPlayer) >= 0;
-    auto append = [&](int pPlayer, int pResult) {
-        eventInfoList->AppendEvent(matchInfo->GetMatchId(), matchInfo->GetPeriod(), clockTime,
-                                   pTeamId, pPlayer, EventInfo::Substitution, pResult, 0, 0, 0);
-    };
-
-    if (lineup.size() < ruleInfo->GetPlayerNumbers() && !clickedOnCourt) {
-        if (list->IndexOfPlayer(pPlayerId) < 0) {
-            MsgBox::ShowCritical(this, tr("Can not found player stats info."));
-            return;
-        }
-        // The lineup follows from applying these events.
-        const int pending = pendingPlayer;
-        if (pendingOnCourt) {
-            append(pending, EventInfo::Out);
-        }
-        append(pPlayerId, EventInfo::InStarter);
-    } else if (list->IndexOfPlayer(pendingPlayer) < 0) {
-        pendingPlayer = pPlayerId;
-    } else if (clickedOnCourt != pendingOnCourt) {
-        const int pending = pendingPlayer;
-        const int out = clickedOnCourt ? pPlayerId : pending;
-        const int in = clickedOnCourt ? pending : pPlayerId;
-        append(out, EventInfo::Out);
-        append(in, EventInfo::In);
-    } else {
-        pendingPlayer = pendingPlayer == pPlayerId ? -1 : pPlayerId;
+    // The lineup follows from applying these events.
+    for (const MatchScorer::Substitution& step : scorer->SubstitutionsFor(pTeamId, pPlayerId)) {
+        AppendEvent(pTeamId, step.playerId, EventInfo::Substitution, step.result);
     }
-    team1PlayersButtons->SetSelectedPlayer(pendingPlayer);
-    team2PlayersButtons->SetSelectedPlayer(pendingPlayer);
-}
-
-void MainWindow::Enter(bool pIsTeam1, int pPlayerId) {
-    PlayerStatsInfoList* list = pIsTeam1 ? team1List : team2List;
-    PlayerStatsInfo stats;
-    if (!list->FindByPlayerId(pPlayerId, &stats)) {
-        return;
-    }
-    (pIsTeam1 ? lineup1 : lineup2).append(stats);
-    if (!entryTimes.contains(pPlayerId)) {
-        entryTimes.insert(pPlayerId, clockTime);
-    }
-}
-
-void MainWindow::Leave(bool pIsTeam1, int pPlayerId) {
-    QList<PlayerStatsInfo>& lineup = pIsTeam1 ? lineup1 : lineup2;
-    const int index = IndexOfOnCourtPlayer(lineup, pPlayerId);
-    if (index >= 0) {
-        lineup.removeAt(index);
-    }
-    AccumulateOnCourtTime(pIsTeam1 ? matchInfo->GetTeam1Id() : matchInfo->GetTeam2Id(), pPlayerId,
-                          clockTime);
-}
-
-void MainWindow::UpdateOnCourtFlags(bool pIsTeam1) {
-    PlayerStatsInfoList* list = pIsTeam1 ? team1List : team2List;
-    const QList<PlayerStatsInfo>& lineup = pIsTeam1 ? lineup1 : lineup2;
-    for (int i = 0; i < list->Count(); ++i) {
-        PlayerStatsInfo stats = list->At(i);
-        const bool onCourt = IndexOfOnCourtPlayer(lineup, stats.GetPlayerId()) >= 0;
-        if (stats.GetIsOnCourt() != onCourt) {
-            stats.SetIsOnCourt(onCourt);
-            list->SetPlayerStats(stats.GetPlayerId(), stats);
-        }
-    }
+    DoShowSelectedPlayer(scorer->GetPendingPlayer());
 }
 
 void MainWindow::SubstituteIn(int pTeamId, int pPlayerId) {
-    const bool isTeam1 = IsTeam1(pTeamId);
-    const QList<PlayerStatsInfo>& lineup = isTeam1 ? lineup1 : lineup2;
-    PlayerStatsInfoList* list = isTeam1 ? team1List : team2List;
-    const bool playerOnCourt = IndexOfOnCourtPlayer(lineup, pPlayerId) >= 0;
-    const bool pendingOnCourt = IndexOfOnCourtPlayer(lineup, pendingPlayer) >= 0;
+    scorer->SubstituteIn(pTeamId, pPlayerId);
+}
 
-    if (lineup.size() < ruleInfo->GetPlayerNumbers() && !playerOnCourt) {
-        // Checked first: a player who cannot come on must not send the
-        // pending one to the bench.
-        if (list->IndexOfPlayer(pPlayerId) < 0) {
-            MsgBox::ShowCritical(this, tr("Can not found player stats info."));
-            return;
-        }
-        if (pendingOnCourt) {
-            Leave(isTeam1, pendingPlayer);
-        }
-        Enter(isTeam1, pPlayerId);
-        RefreshTeamWidgets(isTeam1);
-        pendingPlayer = -1;
-    } else if (list->IndexOfPlayer(pendingPlayer) < 0) {
-        pendingPlayer = pPlayerId;
-    } else if (playerOnCourt != pendingOnCourt) {
-        if (list->IndexOfPlayer(pPlayerId) < 0) {
-            MsgBox::ShowCritical(this, tr("Can not found player stats info."));
-            return;
-        }
-        const int pending = pendingPlayer;
-        if (playerOnCourt) {
-            Leave(isTeam1, pPlayerId);
-            Enter(isTeam1, pending);
-        } else {
-            Leave(isTeam1, pending);
-            Enter(isTeam1, pPlayerId);
-        }
-        RefreshTeamWidgets(isTeam1);
-        pendingPlayer = -1;
-    } else {
-        pendingPlayer = pendingPlayer == pPlayerId ? -1 : pPlayerId;
-    }
-    team1PlayersButtons->SetSelectedPlayer(pendingPlayer);
-    team2PlayersButtons->SetSelectedPlayer(pendingPlayer);
-    UpdateOnCourtFlags(isTeam1);
+int MainWindow::GetPendingPlayer() const {
+    return scorer->GetPendingPlayer();
+}
+
+int MainWindow::GetClockTime() const {
+    return scorer->GetClockTime();
+}
+
+const QList<PlayerStatsInfo>& MainWindow::GetLineup1() const {
+    return scorer->GetLineup(1);
+}
+
+const QList<PlayerStatsInfo>& MainWindow::GetLineup2() const {
+    return scorer->GetLineup(2);
+}
+
+QMap<int, int> MainWindow::GetEntryTimes() const {
+    return scorer->GetEntryTimes();
 }
 
 QString MainWindow::ManualFilePath() {

@@ -3,16 +3,17 @@
 
 #include "clock/timertypes.h"
 #include "core/eventinfo.h"
+#include "core/matchstore.h"
 #include "core/playerstatsinfo.h"
 #include "live/courtwidget.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
-#include <QSet>
 #include <QString>
 
 class MatchController;
+class MatchScorer;
 class CptTimerManager;
 class ShtTimerManager;
 class MatchInfo;
@@ -67,25 +68,21 @@ public:
     void SetCourtActions(int pSide1, int pSide2);
     void LayoutWidgets();
 
-    // What the widgets and tests read.
+    // What the widgets and tests read; tests reach the other children by
+    // object name.
     int GetPendingAction(int pSide) const { return pSide == 1 ? pendingAction1 : pendingAction2; }
-    int GetPendingPlayer() const { return pendingPlayer; }
-    int GetClockTime() const { return clockTime; }
-    const QList<PlayerStatsInfo>& GetLineup1() const { return lineup1; }
-    const QList<PlayerStatsInfo>& GetLineup2() const { return lineup2; }
-    QMap<int, int> GetEntryTimes() const { return entryTimes; }
+    int GetPendingPlayer() const;
+    int GetClockTime() const;
+    const QList<PlayerStatsInfo>& GetLineup1() const;
+    const QList<PlayerStatsInfo>& GetLineup2() const;
+    QMap<int, int> GetEntryTimes() const;
+    MatchScorer* GetScorer() const { return scorer; }
     MatchInfo* GetMatchInfo() const { return matchInfo; }
-    QWidget* GetCentralWidget() const { return centralWidget; }
-    ScoreboardWidget* GetScoreboard() const { return scoreboard; }
-    PeriodScoreWidget* GetPeriodScoreWidget() const { return periodScore; }
-    SystemStatusWidget* GetSystemStatusWidget() const { return systemStatus; }
     TeamScoreEditWidget* GetTeamScoreEdit(int pTeam) const {
         return pTeam == 1 ? team1ScoreEdit : team2ScoreEdit;
     }
     TimerWidget* GetTimerWidget() const { return timerWidget; }
     CourtWidget* GetCourt(int pTeam) const { return pTeam == 1 ? court1 : court2; }
-    FreeThrowWidget* GetFreeThrowWidget() const { return freeThrow; }
-    ActionButtonWidget* GetActionButtons() const { return actionButtons; }
     TeamButtonWidget* GetTeamButtons(int pTeam) const {
         return pTeam == 1 ? team1Buttons : team2Buttons;
     }
@@ -96,12 +93,9 @@ public:
         return pTeam == 1 ? team1StatsWidget : team2StatsWidget;
     }
     EventWidget* GetEventWidget() const { return eventWidget; }
-    QuickGuideWidget* GetQuickGuide() const { return quickGuide; }
-    QToolBar* GetToolBar() const { return toolBar; }
     LiveData* GetLiveData() const { return liveData; }
     // The user manual of the current language, beside the program.
     static QString ManualFilePath();
-    // Number of commits made for the operator's actions so far.
 
 signals:
     void OnScoreLinkConnectionStateChanged(bool pState);
@@ -157,50 +151,31 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private slots:
-    void DoMatchModified();
-    void DoTeam1PlayerStatsModified(int pPlayerId);
-    void DoTeam2PlayerStatsModified(int pPlayerId);
+    void DoMatchStoreFailed();
+    void DoPlayerStatsStoreFailed();
+    void RefreshTeamWidgets(int pSide);
+    void DoShowSelectedPlayer(int pPlayerId);
+    void DoPeriodSet(int pPeriod);
+    void DoPlayerStatsMissing();
 
 private:
     // Every operator action runs inside one of these: its event rows, the
     // match row and the changed player rows go to the database in one
     // commit, so a crash loses nothing that was shown.
-    class ActionScope {
+    class ActionScope : public MatchStore::Action {
     public:
         explicit ActionScope(MainWindow* pWindow);
-        ~ActionScope();
-
-    private:
-        MainWindow* window;
     };
-    friend class ActionScope;
 
     bool CreateWidgets();
     void CreateActions();
     QAction* AddAction(QMenu* pMenu, const QString& pText, const QString& pIcon,
-                       const QKeySequence& pShortcut, const char* pSlot);
-    void BeginAction();
-    void EndAction();
-    void StoreChanges();
+                       const QKeySequence& pShortcut, void (MainWindow::*pSlot)());
 
     EventInfo AppendEvent(int pTeamId, int pPlayerId, int pType, int pResult, int pShotCourt = 0,
                           int pX = 0, int pY = 0);
-    bool IsTeam1(int pTeamId) const;
-    PlayerStatsInfoList* ListOfTeam(int pTeamId) const;
-    bool GetPlayerStats(int pTeamId, int pPlayerId, PlayerStatsInfo* pOut) const;
-    void SetPlayerStats(int pTeamId, const PlayerStatsInfo& pStats);
-    void ApplyPlayerCounter(const EventInfo& pEvent, int pDirection);
-    void ApplyTeamValues(const EventInfo& pEvent, int pDirection);
-    void AddTeamScore(int pTeamId, int pPeriod, int pPoints);
-    bool TimeoutCounts(const EventInfo& pEvent) const;
-    void ApplyLineupEvent(const EventInfo& pEvent);
-    void RefreshTeamWidgets(bool pIsTeam1);
-    void UpdateOnCourtFlags(bool pIsTeam1);
-    void Enter(bool pIsTeam1, int pPlayerId);
-    void Leave(bool pIsTeam1, int pPlayerId);
     void ShowPromptOnCourt(CourtWidget* pCourt, int pAction);
     int IndexOfEvent(int pEventId) const;
-    void ClockCommand(int pCommand);
 
     QWidget* centralWidget = nullptr;
     ScoreboardWidget* scoreboard = nullptr;
@@ -231,14 +206,13 @@ private:
     RuleInfo* ruleInfo = nullptr;
     PlayerStatsInfoList* team1List = nullptr;
     PlayerStatsInfoList* team2List = nullptr;
-    QList<PlayerStatsInfo> lineup1;
-    QList<PlayerStatsInfo> lineup2;
     EventInfoList* eventInfoList = nullptr;
-    int clockTime = 0;
+    // The figures, lineups and time on court of the match.
+    MatchScorer* scorer = nullptr;
+    // Writes what the actions changed.
+    MatchStore* store = nullptr;
     int pendingAction1 = 0;
     int pendingAction2 = 0;
-    int pendingPlayer = -1;
-    QMap<int, int> entryTimes;
 
     bool widgetsCreated = false;
     bool closeWithoutQuestion = false;
@@ -246,11 +220,6 @@ private:
     // append failed); "Shot By" and "Blocked" complete only that one.
     int courtShotEventId1 = -1;
     int courtShotEventId2 = -1;
-    int actionDepth = 0;
-    bool actionTransaction = false;
-    bool matchDirty = false;
-    QSet<int> dirtyPlayers1;
-    QSet<int> dirtyPlayers2;
 };
 
 #endif

@@ -1,13 +1,13 @@
 #include "live/systemstatuswidget.h"
 
-#include "app/application.h"
+#include "core/appcontext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 SystemStatusWidget::SystemStatusWidget(QWidget* parent) : QWidget(parent) {
     // The maker record is fetched for the line but none of it is shown.
-    if (Application* app = Application::Instance()) {
+    if (AppContext* app = AppContext::Instance()) {
         (void)app->GetAboutInfo();
     }
 

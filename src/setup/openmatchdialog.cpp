@@ -1,6 +1,6 @@
 #include "setup/openmatchdialog.h"
 
-#include "app/application.h"
+#include "core/appcontext.h"
 #include "core/db.h"
 #include "core/eventinfo.h"
 #include "core/eventinfolist.h"
@@ -10,6 +10,7 @@
 #include "core/playerinfo.h"
 #include "core/playerstatsinfo.h"
 #include "core/playerstatsinfolist.h"
+#include "core/recordcascade.h"
 #include "core/seasoninfo.h"
 #include "core/settings.h"
 #include "core/teaminfo.h"
@@ -59,7 +60,7 @@ OpenMatchDialog::OpenMatchDialog(MatchController* pMatchController)
     setupUi(this);
     SetWindowTitleText();
 
-    if (Application* app = Application::Instance()) {
+    if (AppContext* app = AppContext::Instance()) {
         cboLanguage->setCurrentIndex(app->GetLanguage());
     }
 
@@ -82,7 +83,7 @@ OpenMatchDialog::OpenMatchDialog(MatchController* pMatchController)
 
     LoadSeasons(-1);
 
-    if (Application* app = Application::Instance()) {
+    if (AppContext* app = AppContext::Instance()) {
         lblCopyright->setText(app->GetAboutInfo().rights);
     }
 
@@ -276,31 +277,17 @@ void OpenMatchDialog::DoEditSeason() {
 }
 
 QString OpenMatchDialog::DeleteMatchRows(int pMatchId) {
-    if (!MatchInfo::Delete(pMatchId)) {
+    switch (RecordCascade::DeleteMatch(pMatchId)) {
+    case RecordCascade::MatchRow:
         return tr("Error when delete match info.");
-    }
-    if (!EventInfo::DeleteByMatch(pMatchId)) {
+    case RecordCascade::MatchEvents:
         return tr("Error when delete event info.");
-    }
-    if (!PlayerStatsInfo::DeleteByMatch(pMatchId)) {
+    case RecordCascade::MatchPlayerStats:
         return tr("Error when delete playerstats info.");
+    case RecordCascade::NoPart:
+        break;
     }
     return QString();
-}
-
-bool OpenMatchDialog::DeleteSeasonRows(int pSeasonId) {
-    QList<MatchInfo> matches;
-    if (!MatchInfo::LoadAll(pSeasonId, &matches)) {
-        return false;
-    }
-    for (const MatchInfo& match : matches) {
-        if (!DeleteMatchRows(match.GetMatchId()).isEmpty()) {
-            return false;
-        }
-    }
-    // A team or player that cannot be deleted makes this false, and the
-    // caller rolls the whole removal back.
-    return SeasonInfo::Delete(pSeasonId);
 }
 
 void OpenMatchDialog::DoRemoveSeason() {
@@ -315,12 +302,12 @@ void OpenMatchDialog::DoRemoveSeason() {
     }
 
     const int seasonId = cboSeason->itemData(index).toInt();
-    if (!Db::Transaction()) {
-        MsgBox::ShowCritical(this, tr("Error when delete season info."));
-        return;
+    bool removed = false;
+    {
+        DbWriteScope scope;
+        removed = scope.Owns() && RecordCascade::DeleteSeason(seasonId) && scope.Commit();
     }
-    if (!DeleteSeasonRows(seasonId) || !Db::Commit()) {
-        Db::Rollback();
+    if (!removed) {
         MsgBox::ShowCritical(this, tr("Error when delete season info."));
         return;
     }
@@ -340,19 +327,21 @@ void OpenMatchDialog::DoRemove() {
     const int matchId = item->data(0, Qt::UserRole).toInt();
     // All or nothing: a match without its events, or events without their
     // match, would be left behind by a removal that stops half-way.
-    if (!Db::Transaction()) {
-        MsgBox::ShowCritical(this, tr("Error when delete match info."));
-        return;
+    QString error;
+    {
+        // Rolled back before any box is shown, unless it committed.
+        DbWriteScope scope;
+        if (!scope.Owns()) {
+            error = tr("Error when delete match info.");
+        } else {
+            error = DeleteMatchRows(matchId);
+            if (error.isEmpty() && !scope.Commit()) {
+                error = tr("Error when delete match info.");
+            }
+        }
     }
-    const QString error = DeleteMatchRows(matchId);
     if (!error.isEmpty()) {
-        Db::Rollback();
         MsgBox::ShowCritical(this, error);
-        return;
-    }
-    if (!Db::Commit()) {
-        Db::Rollback();
-        MsgBox::ShowCritical(this, tr("Error when delete match info."));
         return;
     }
     delete item;
@@ -457,7 +446,7 @@ void OpenMatchDialog::DoComboLanguageChanged(int index) {
     if (languageChanging) {
         return;
     }
-    Application* app = Application::Instance();
+    AppContext* app = AppContext::Instance();
     if (!app || index < 0) {
         return;
     }

@@ -60,7 +60,6 @@ private:
     int RunSeasonEditor(int pSeasonId);
     // The message of the step that failed; empty when every row went.
     QString DeleteMatchRows(int pMatchId);
-    bool DeleteSeasonRows(int pSeasonId);
 
     MatchController* matchController = nullptr;
     bool languageChanging = false;

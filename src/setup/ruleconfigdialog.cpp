@@ -69,8 +69,12 @@ void RuleConfigDialog::SaveRule(RuleInfo* rule) {
     rule->SetPeriodNumbers(StoredValue(cboPeriodNumbers));
     rule->SetPeriodLength(LengthValue(edtPeriodLength));
     rule->SetOvertimePeriodLength(LengthValue(edtOvertimePeriodLength));
-    rule->SetResetTimeoutTimes(rdoResetTimeoutAtEndOfHalf->isChecked() ? 1 : 0);
-    rule->SetResetTeamFoulsTimes(rdoResetTeamFoulsAtEndOfHalf->isChecked() ? 1 : 0);
+    rule->SetResetTimeoutTimes(rdoResetTimeoutAtEndOfHalf->isChecked()
+                                   ? ResetTimeoutTimes::EndOfHalf
+                                   : ResetTimeoutTimes::NotReset);
+    rule->SetResetTeamFoulsTimes(rdoResetTeamFoulsAtEndOfHalf->isChecked()
+                                     ? ResetTeamFoulsTimes::EndOfHalf
+                                     : ResetTeamFoulsTimes::EndOfPeriod);
 }
 
 void RuleConfigDialog::ShowRule(const RuleInfo& rule) {
@@ -80,12 +84,12 @@ void RuleConfigDialog::ShowRule(const RuleInfo& rule) {
     ShowValue(cboPeriodNumbers, rule.GetPeriodNumbers());
     edtPeriodLength->setText(QString::number(rule.GetPeriodLength()));
     edtOvertimePeriodLength->setText(QString::number(rule.GetOvertimePeriodLength()));
-    if (rule.GetResetTimeoutTimes() == 1) {
+    if (rule.GetResetTimeoutTimes() == ResetTimeoutTimes::EndOfHalf) {
         rdoResetTimeoutAtEndOfHalf->setChecked(true);
     } else {
         rdoNotResetTimeout->setChecked(true);
     }
-    if (rule.GetResetTeamFoulsTimes() == 1) {
+    if (rule.GetResetTeamFoulsTimes() == ResetTeamFoulsTimes::EndOfHalf) {
         rdoResetTeamFoulsAtEndOfHalf->setChecked(true);
     } else {
         rdoResetTeamFoulsAtEndOfPeriod->setChecked(true);

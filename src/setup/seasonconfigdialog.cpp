@@ -1,6 +1,6 @@
 #include "setup/seasonconfigdialog.h"
 
-#include "app/application.h"
+#include "core/appcontext.h"
 #include "core/db.h"
 #include "core/filedlg.h"
 #include "core/msgbox.h"
@@ -543,7 +543,7 @@ bool SeasonConfigDialog::ReadPlayerNames(const QByteArray& data, int language,
     // Files written on Chinese systems come in their legacy encodings; the
     // language only decides which of the two is tried first.
     QList<const char*> encodings{"UTF-8", "GB18030", "Big5"};
-    if (language == Application::TraditionalChinese) {
+    if (language == AppContext::TraditionalChinese) {
         encodings = {"UTF-8", "Big5", "GB18030"};
     }
     QString text;
@@ -597,9 +597,9 @@ void SeasonConfigDialog::DoExportPlayer() {
         return;
     }
 
-    const Application* app = Application::Instance();
+    const AppContext* app = AppContext::Instance();
     QStringList names;
-    if (!ReadPlayerNames(data, app ? app->GetLanguage() : int(Application::English), &names)) {
+    if (!ReadPlayerNames(data, app ? app->GetLanguage() : int(AppContext::English), &names)) {
         MsgBox::ShowWarning(this, tr("This file is not a list of names in UTF-8, GB18030 or Big5. "
                                      "No player was imported."));
         return;

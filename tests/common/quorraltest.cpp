@@ -62,6 +62,7 @@ int TestRegistry::RunAll(int argc, char** argv) {
     }
 
     int failures = 0;
+    int run = 0;
     for (const auto& entry : Registry()) {
         if (!only.isEmpty() && entry.first != only) {
             continue;
@@ -70,8 +71,14 @@ int TestRegistry::RunAll(int argc, char** argv) {
         Boxes::Reset();
         FileDialogs::Reset();
         failures += QTest::qExec(test.get(), args);
+        ++run;
     }
-    std::printf("%d test classes run, %d failures\n", int(Registry().size()), failures);
+    std::printf("%d test classes run, %d failures\n", run, failures);
+    // A class name that matches nothing (renamed, misspelt) must not pass.
+    if (run == 0) {
+        std::fprintf(stderr, "no test class named %s\n", qPrintable(only));
+        return 1;
+    }
     return failures == 0 ? 0 : 1;
 }
 

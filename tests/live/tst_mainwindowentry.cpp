@@ -156,7 +156,7 @@ private slots:
     }
 
     void turnoverThenSteal() {
-        emit w->GetActionButtons()->OnTurnover();
+        emit w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"))->OnTurnover();
         QCOMPARE(Prompts(), QStringLiteral("Turnover By|Turnover By"));
         Player(1, 2);
         QCOMPARE(Prompts(), QStringLiteral("|Steal By"));
@@ -260,10 +260,10 @@ private slots:
     }
 
     void freeThrowPanel() {
-        emit w->GetActionButtons()->OnFreeThrow();
+        emit w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"))->OnFreeThrow();
         QCOMPARE(Prompts(), QStringLiteral("Free Throw By|Free Throw By"));
         Player(2, 4);
-        FreeThrowWidget* panel = w->GetFreeThrowWidget();
+        FreeThrowWidget* panel = w->findChild<FreeThrowWidget*>(QStringLiteral("freeThrow"));
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->GetSide(), 2);
         QCOMPARE(panel->geometry(), w->GetCourt(2)->geometry());
@@ -389,7 +389,7 @@ private slots:
         w->DoTeam1FullTimeout();
         w->ShowQuickGuide();
         w->DoRemoveLastEvent();
-        QVERIFY(!w->GetQuickGuide()->isVisible());
+        QVERIFY(!w->findChild<QuickGuideWidget*>(QStringLiteral("quickGuide"))->isVisible());
         QCOMPARE(Boxes::Count(), 0);
         QCOMPARE(Events(m.matchId).size(), 1);
     }
@@ -443,8 +443,8 @@ private slots:
                           QPoint(court->width() / 5, court->height() / 2));
         QCOMPARE(TypesAndResults(m.matchId).section('/', 0, 0), QStringLiteral("5"));
         QCOMPARE(Prompts(), QStringLiteral("Shot By|"));
-        QPushButton* steal =
-            w->GetActionButtons()->findChild<QPushButton*>(QStringLiteral("btnSteal"));
+        QPushButton* steal = w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"))
+                                 ->findChild<QPushButton*>(QStringLiteral("btnSteal"));
         QVERIFY(steal);
         QTest::mouseClick(steal, Qt::LeftButton);
         QCOMPARE(Prompts(), QStringLiteral("Steal By|Steal By"));

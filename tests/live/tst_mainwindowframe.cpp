@@ -25,7 +25,7 @@ class TestMainWindowFrame : public QObject {
     MainWindow* w = nullptr;
 
     void Layout(int width, int height) {
-        w->GetCentralWidget()->resize(width, height);
+        w->findChild<QWidget*>(QStringLiteral("centralWidget"))->resize(width, height);
         w->LayoutWidgets();
     }
     QAction* Action(const QString& text) const {
@@ -81,14 +81,16 @@ private slots:
         Layout(width, height);
         QCOMPARE(w->GetCourt(1)->geometry(), leftCourt);
         QCOMPARE(w->GetCourt(2)->geometry(), rightCourt);
-        QCOMPARE(w->GetActionButtons()->geometry(), actions);
+        QCOMPARE(w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"))->geometry(),
+                 actions);
         QCOMPARE(w->GetTeamButtons(1)->geometry(), leftTeam);
         QCOMPARE(w->GetTeamButtons(2)->geometry(), rightTeam);
         const int e = 3 * width / 5;
         const int q = height / 4;
         const int s = q - w->GetTeamScoreEdit(1)->height();
-        QCOMPARE(w->GetScoreboard()->geometry(), QRect((width - e) / 2, 0, e, s));
-        QVERIFY(w->GetToolBar()->height() <= 40);
+        QCOMPARE(w->findChild<ScoreboardWidget*>(QStringLiteral("scoreboard"))->geometry(),
+                 QRect((width - e) / 2, 0, e, s));
+        QVERIFY(w->findChild<QToolBar*>(QStringLiteral("toolBar"))->height() <= 40);
         QCOMPARE(w->GetTeamScoreEdit(1)->geometry().bottom(), q - 1);
         QCOMPARE(w->GetTimerWidget()->geometry().bottom(), q - 1);
         const int p = leftCourt.bottom() + 1;
@@ -98,12 +100,13 @@ private slots:
         QCOMPARE(events.right(), width - 1 - w->GetPlayerStatsWidget(2)->width());
         QCOMPARE(events.bottom(), height - 1);
         QCOMPARE(w->GetPlayerStatsWidget(2)->geometry().right(), width - 1);
-        QCOMPARE(w->GetQuickGuide()->geometry(), w->GetCentralWidget()->geometry());
+        QCOMPARE(w->findChild<QuickGuideWidget*>(QStringLiteral("quickGuide"))->geometry(),
+                 w->findChild<QWidget*>(QStringLiteral("centralWidget"))->geometry());
     }
 
     void toolbarNeverTallerThan40() {
         Layout(1600, 2000);
-        QCOMPARE(w->GetToolBar()->height(), 40);
+        QCOMPARE(w->findChild<QToolBar*>(QStringLiteral("toolBar"))->height(), 40);
     }
 
     void swapAndSwapBack() {
@@ -113,7 +116,7 @@ private slots:
         const QRect events = w->GetEventWidget()->geometry();
         w->DoSwapTeams();
         QVERIFY(controller->GetMatchInfo()->GetCourtSwitched());
-        QVERIFY(w->GetScoreboard()->IsCourtSwitched());
+        QVERIFY(w->findChild<ScoreboardWidget*>(QStringLiteral("scoreboard"))->IsCourtSwitched());
         QCOMPARE(w->GetCourt(2)->geometry(), left);
         QCOMPARE(w->GetCourt(1)->geometry(), right);
         QVERIFY(w->GetTeamButtons(2)->geometry().left() == 0);
@@ -148,7 +151,7 @@ private slots:
         QCOMPARE(Action("Start Timer")->shortcut(), QKeySequence(Qt::Key_F11));
         QCOMPARE(Action("Remove Last Event")->shortcut(), QKeySequence(Qt::Key_Escape));
         QVERIFY(Action("Team B Partial Timeout"));
-        QCOMPARE(w->GetToolBar()->actions().size(), 4);
+        QCOMPARE(w->findChild<QToolBar*>(QStringLiteral("toolBar"))->actions().size(), 4);
     }
 
     void shortcutsActFromTheEventList() {
@@ -197,7 +200,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->DoQuickGuide();
-        QWidget* guide = w->GetQuickGuide();
+        QWidget* guide = w->findChild<QuickGuideWidget*>(QStringLiteral("quickGuide"));
         QVERIFY(guide->isVisible());
         const QImage image = guide->grab().toImage();
         QVERIFY(!image.isNull());

@@ -80,23 +80,6 @@ private slots:
         QCOMPARE(StatsColumn(m.matchId, m.players1[8], "isoncourt"), 1);
     }
 
-    void clicksOnBothTeamsOnlyMoveThePendingMark() {
-        OpenWith(5, 5);
-        w->DoPlayerButtonSubstitution(m.team1Id, m.players1[2]);
-        w->DoPlayerButtonSubstitution(m.team2Id, m.players2[9]);
-        QCOMPARE(w->GetPendingPlayer(), m.players2[9]);
-        QCOMPARE(Events(m.matchId).size(), 10);
-        // The same player again cancels the choice (case D).
-        w->DoPlayerButtonSubstitution(m.team2Id, m.players2[9]);
-        QCOMPARE(w->GetPendingPlayer(), -1);
-        w->DoPlayerButtonSubstitution(m.team2Id, m.players2[0]);
-        w->DoPlayerButtonSubstitution(m.team2Id, m.players2[1]); // both on court
-        QCOMPARE(w->GetPendingPlayer(), m.players2[1]);
-        w->DoPlayerButtonSubstitution(12345, m.players2[1]);
-        QCOMPARE(w->GetPendingPlayer(), m.players2[1]);
-        QCOMPARE(Events(m.matchId).size(), 10);
-    }
-
     void freePlaceTakesTheClickedPlayer() {
         OpenWith(4, 0);
         SetClock(w, 5000);
@@ -133,36 +116,6 @@ private slots:
         w->DoCptTimerStatusChanged(CptTimerPaused);
         w->DoStartNextPeriod();
         QCOMPARE(OnCourtTime(m.players1[0]), 6000);
-    }
-
-    void substituteInTheBreakGetsNoPeriod() {
-        OpenWith(5, 0);
-        SetClock(w, 0);
-        w->DoCptTimerStatusChanged(CptTimerExpired);
-        // The clock has reset itself to the full period; a player comes on.
-        SetClock(w, 6000);
-        w->DoPlayerButtonSubstitution(m.team1Id, m.players1[0]);
-        w->DoPlayerButtonSubstitution(m.team1Id, m.players1[9]);
-        QCOMPARE(w->GetEntryTimes().value(m.players1[9]), 6000);
-        w->DoStartNextPeriod();
-        QCOMPARE(OnCourtTime(m.players1[9]), 0);
-        QCOMPARE(OnCourtTime(m.players1[0]), 6000);
-    }
-
-    void periodChangeClosesStintsAtTheClock() {
-        OpenWith(5, 0);
-        SetClock(w, 2500);
-        w->DoStartNextPeriod();
-        QCOMPARE(OnCourtTime(m.players1[3]), 3500);
-    }
-
-    void countingUpAddsNothing() {
-        OpenWith(0, 0);
-        SetClock(w, 100);
-        w->DoPlayerButtonSubstitution(m.team1Id, m.players1[0]);
-        SetClock(w, 900);
-        w->DoStartNextPeriod();
-        QCOMPARE(OnCourtTime(m.players1[0]), 0);
     }
 
     void incomingPlayerWithoutStatsChangesNothing() {

@@ -52,7 +52,7 @@ private slots:
         MainWindow* window = controller->GetMainWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QVERIFY(!window->GetQuickGuide()->isVisible());
+        QVERIFY(!window->findChild<QuickGuideWidget*>(QStringLiteral("quickGuide"))->isVisible());
         QCOMPARE(controller->GetCptTimerManager()->GetMode(), int(TimerModeInternal));
         QCOMPARE(controller->GetShtTimerManager()->GetMode(), int(TimerModeInternal));
         QCOMPARE(controller->GetMatchInfo()->GetMatchId(), m.matchId);
@@ -74,14 +74,16 @@ private slots:
         controller->DoScoreLinkMatch(other.GetMatchId(), true);
         QCOMPARE(controller->GetMainWindow(), window);
         QCOMPARE(controller->GetMatchInfo()->GetMatchId(), first.matchId);
-        QVERIFY(!window->GetQuickGuide()->isVisible());
+        QVERIFY(!window->findChild<QuickGuideWidget*>(QStringLiteral("quickGuide"))->isVisible());
     }
 
     void quickGuideShownOnRequest() {
         const Match m = CreateMatch();
         MatchController controller;
         controller.DoScoreLinkMatch(m.matchId, true);
-        QVERIFY(controller.GetMainWindow()->GetQuickGuide()->isVisible());
+        QVERIFY(controller.GetMainWindow()
+                    ->findChild<QuickGuideWidget*>(QStringLiteral("quickGuide"))
+                    ->isVisible());
     }
 
     void failedLoadsBuildNoWindow_data() {
@@ -139,7 +141,9 @@ private slots:
         QVERIFY(controller.Start());
         QCOMPARE(acceptCalls, 1);
         QVERIFY(controller.GetMainWindow());
-        QVERIFY(controller.GetMainWindow()->GetQuickGuide()->isVisible());
+        QVERIFY(controller.GetMainWindow()
+                    ->findChild<QuickGuideWidget*>(QStringLiteral("quickGuide"))
+                    ->isVisible());
     }
 
     void startEndsWhenTheAcceptedMatchFailsToLoad() {

@@ -58,7 +58,7 @@ private slots:
         QCoreApplication::processEvents();
 
         // A defensive rebound, entered as the operator does.
-        ActionButtonWidget* actions = w->GetActionButtons();
+        ActionButtonWidget* actions = w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"));
         QTest::mouseClick(actions->btnDefensiveRebound, Qt::LeftButton);
         QAbstractButton* player = nullptr;
         for (QAbstractButton* button : w->GetPlayersButtons(1)->findChildren<QAbstractButton*>()) {
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(readable(clock->findChildren<QAbstractButton*>()), 4);
 
         // The painted board.
-        ScoreboardWidget* board = w->GetScoreboard();
+        ScoreboardWidget* board = w->findChild<ScoreboardWidget*>(QStringLiteral("scoreboard"));
         for (const ScoreboardWidget::TextItem& item : board->TextItems()) {
             const QFontMetrics metrics(ScoreboardWidget::TextFont(item.pointSize));
             QVERIFY2(item.x >= 0 && item.x + metrics.horizontalAdvance(item.text) <= board->width(),

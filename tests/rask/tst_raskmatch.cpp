@@ -42,14 +42,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
         QTRY_VERIFY_WITH_TIMEOUT(!relayed.isEmpty() && relayed.last().at(0).toBool(), 3000);
-        const QList<QLabel*> labels = window->GetSystemStatusWidget()->findChildren<QLabel*>();
+        const QList<QLabel*> labels = window->findChild<SystemStatusWidget*>(QStringLiteral("systemStatus"))->findChildren<QLabel*>();
         QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* pLabel) {
             return pLabel->text() == QLatin1String("Connected");
         }));
 
         // Running, 07:31.4 on the game clock, 14 on the shot clock.
         QVERIFY(console.Write(Hex(QStringLiteral("21 07 1F 04 0E 00 0D 0A"))));
-        ScoreboardWidget* board = window->GetScoreboard();
+        ScoreboardWidget* board = window->findChild<ScoreboardWidget*>(QStringLiteral("scoreboard"));
         QTRY_COMPARE(board->ClockText(), QStringLiteral("07:31.4"));
         QCOMPARE(board->ShotClockText(), QStringLiteral("14"));
         QCOMPARE(window->GetClockTime(), 4514);

@@ -2,6 +2,7 @@
 
 #include "clock/cpttimermanager.h"
 #include "clock/shttimermanager.h"
+#include "live/quickguidewidget.h"
 #include "live/systemstatuswidget.h"
 #include "scorelink/rask/raskcommunicatecontroller.h"
 #include "scorelink/scorelinksettingsdialog.h"
@@ -123,7 +124,7 @@ private slots:
         MainWindow* window = controller.GetMainWindow();
         QVERIFY(window);
         QCOMPARE(controller.GetMatchInfo()->GetMatchId(), m.matchId);
-        QVERIFY(!window->GetQuickGuide()->isVisible());
+        QVERIFY(!window->findChild<QuickGuideWidget*>(QStringLiteral("quickGuide"))->isVisible());
 
         // Opening passed the present state on; later reports follow.
         QSignalSpy windowState(window, &MainWindow::OnScoreLinkConnectionStateChanged);

@@ -1,0 +1,91 @@
+#include "matchfixture.h"
+
+#include "core/matchstore.h"
+#include "core/playerstatsinfolist.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <memory>
+
+using namespace MatchFixture;
+
+// Writing the open match's changes: one commit per action, at once outside.
+class TestMatchStore : public QObject {
+    Q_OBJECT
+
+    Match m;
+    MatchInfo match;
+    std::unique_ptr<PlayerStatsInfoList> list1;
+    std::unique_ptr<PlayerStatsInfoList> list2;
+    std::unique_ptr<MatchStore> store;
+
+    void SetSteals(PlayerStatsInfoList* list, int index, int steals) {
+        PlayerStatsInfo stats = list->At(index);
+        stats.SetSteal(steals);
+        list->SetPlayerStats(stats.GetPlayerId(), stats);
+    }
+
+private slots:
+    void init() {
+        m = CreateMatch();
+        QVERIFY(MatchInfo::Load(m.matchId, &match));
+        list1.reset(new PlayerStatsInfoList);
+        list2.reset(new PlayerStatsInfoList);
+        QVERIFY(list1->Load(m.matchId, m.team1Id));
+        QVERIFY(list2->Load(m.matchId, m.team2Id));
+        store.reset(new MatchStore(&match, list1.get(), list2.get()));
+    }
+    void cleanup() { store.reset(); }
+
+    void nestedActionsMakeOneCommit() {
+        const int before = Db::CommitCount();
+        {
+            MatchStore::Action outer(store.get());
+            match.SetTeam1Score(7);
+            {
+                MatchStore::Action inner(store.get());
+                SetSteals(list2.get(), 3, 2);
+            }
+            QCOMPARE(Db::CommitCount(), before);
+            QVERIFY(store->InAction());
+        }
+        QVERIFY(!store->InAction());
+        QCOMPARE(Db::CommitCount(), before + 1);
+        QCOMPARE(MatchColumn(m.matchId, "team1score").toInt(), 7);
+        QCOMPARE(StatsColumn(m.matchId, list2->At(3).GetPlayerId(), "steal"), 2);
+    }
+
+    void changeOutsideAnActionIsStoredAtOnce() {
+        const int before = Db::CommitCount();
+        SetSteals(list1.get(), 0, 4);
+        QCOMPARE(Db::CommitCount(), before + 1);
+        QCOMPARE(StatsColumn(m.matchId, list1->At(0).GetPlayerId(), "steal"), 4);
+        match.SetTeam2Foul(3);
+        QCOMPARE(Db::CommitCount(), before + 2);
+        QCOMPARE(MatchColumn(m.matchId, "team2foul").toInt(), 3);
+    }
+
+    void refusedRowIsReportedAndTheRestStored() {
+        QSqlQuery trigger;
+        QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON playerstats "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        trigger.finish();
+        QSignalSpy statsFailed(store.get(), &MatchStore::OnPlayerStatsStoreFailed);
+        QSignalSpy matchFailed(store.get(), &MatchStore::OnMatchStoreFailed);
+        {
+            MatchStore::Action action(store.get());
+            match.SetTeam1Score(5);
+            SetSteals(list1.get(), 1, 1);
+        }
+        QCOMPARE(statsFailed.size(), 1);
+        QCOMPARE(matchFailed.size(), 0);
+        QCOMPARE(MatchColumn(m.matchId, "team1score").toInt(), 5);
+        QCOMPARE(StatsColumn(m.matchId, list1->At(1).GetPlayerId(), "steal"), 0);
+        // Closing writes every row: each refused one is reported.
+        store->StoreAll();
+        QCOMPARE(statsFailed.size(), 1 + list1->Count() + list2->Count());
+    }
+};
+
+QUORRAL_TEST_CLASS(TestMatchStore)
+#include "tst_matchstore.moc"

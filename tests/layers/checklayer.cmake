@@ -1,0 +1,35 @@
+# Compiles one-line probes with the include paths of one library: a header of
+# its own folder must be found, a header of any folder above it must not.
+# -D COMPILER, INCLUDES and ABOVE (lists joined with "|"), OWN (a header), WORK
+string(REPLACE "|" ";" INCLUDES "${INCLUDES}")
+string(REPLACE "|" ";" ABOVE "${ABOVE}")
+set(flags "")
+foreach(dir ${INCLUDES})
+    list(APPEND flags "-I${dir}")
+endforeach()
+file(MAKE_DIRECTORY ${WORK})
+
+function(probe header out_result out_text)
+    string(MAKE_C_IDENTIFIER "${header}" id)
+    set(file ${WORK}/probe_${id}.cpp)
+    file(WRITE ${file} "#include \"${header}\"\n")
+    execute_process(COMMAND ${COMPILER} -std=c++17 -fPIC -fsyntax-only ${flags} ${file}
+        RESULT_VARIABLE result ERROR_VARIABLE text OUTPUT_VARIABLE text)
+    set(${out_result} ${result} PARENT_SCOPE)
+    set(${out_text} "${text}" PARENT_SCOPE)
+endfunction()
+
+probe(${OWN} result text)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "own header ${OWN} does not compile:\n${text}")
+endif()
+foreach(header ${ABOVE})
+    probe(${header} result text)
+    if(result EQUAL 0)
+        message(FATAL_ERROR "${header} is visible from below its layer")
+    endif()
+    if(NOT text MATCHES "No such file")
+        message(FATAL_ERROR "${header} failed for another reason:\n${text}")
+    endif()
+    message(STATUS "refused: ${header}")
+endforeach()
