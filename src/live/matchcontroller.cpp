@@ -10,6 +10,8 @@
 #include "core/seasoninfo.h"
 #include "core/settings.h"
 #include "live/mainwindow.h"
+#include "scorelink/scorelinkcontroller.h"
+#include "scorelink/vantor/vantorcontroller.h"
 
 #include <QDebug>
 #include <QDialog>
@@ -82,10 +84,22 @@ void MatchController::CreateScoreLinkController() {
     scoreLink = nullptr;
     QString mode;
     Settings::GetScoreLinkMode(mode);
-    if (mode == QLatin1String("Vantor") || mode == QLatin1String("Rask")) {
-        // The links are not part of this build yet: behave as "None".
+    if (mode == QLatin1String("Vantor")) {
+        scoreLink = new VantorController(cptTimerManager, shtTimerManager, matchInfo,
+                                         team1PlayerStatsList, team2PlayerStatsList, eventInfoList);
+    } else if (mode == QLatin1String("Rask")) {
+        // The console link is not part of this build yet: behave as "None".
         qDebug() << "MatchController: score link" << mode << "not available";
     }
+    if (!scoreLink) {
+        return;
+    }
+    connect(scoreLink, &ScoreLinkController::OnOpenMatch, this,
+            [this](int pMatchId, bool pIsPassive, bool pIsOpenQuickGuide) {
+                DoScoreLinkMatch(pMatchId, pIsOpenQuickGuide);
+            });
+    connect(scoreLink, &ScoreLinkController::OnConnectionStateChanged, this,
+            &MatchController::OnScoreLinkConnectionStateChanged);
 }
 
 bool MatchController::LoadMatch(int pMatchId, QString& pSeasonName) {
@@ -122,8 +136,10 @@ void MatchController::DoScoreLinkMatch(int pMatchId, bool pShowQuickGuideScreen)
     }
 
     // Without a score link the clocks run inside the program.
-    cptTimerManager->SetMode(TimerModeInternal);
-    shtTimerManager->SetMode(TimerModeInternal);
+    const int mode =
+        scoreLink && scoreLink->IsExternalTimer() ? TimerModeExternal : TimerModeInternal;
+    cptTimerManager->SetMode(mode);
+    shtTimerManager->SetMode(mode);
 
     QString seasonName;
     if (!LoadMatch(pMatchId, seasonName)) {
@@ -141,6 +157,11 @@ void MatchController::DoScoreLinkMatch(int pMatchId, bool pShowQuickGuideScreen)
         mainWindow = nullptr;
         loadFailed = true;
         return;
+    }
+    if (scoreLink) {
+        connect(scoreLink, &ScoreLinkController::OnConnectionStateChanged, mainWindow,
+                &MainWindow::OnScoreLinkConnectionStateChanged);
+        emit scoreLink->OnConnectionStateChanged(scoreLink->IsConnected());
     }
     mainWindow->showMaximized();
     if (pShowQuickGuideScreen) {

@@ -13,6 +13,7 @@ class PlayerStatsInfoList;
 class EventInfoList;
 class MainWindow;
 class QDialog;
+class ScoreLinkController;
 
 // The one match of a program run: owns its clocks, records, lists and
 // windows, and deletes them in an order that lets the main window store the
@@ -43,6 +44,7 @@ public:
     PlayerStatsInfoList* GetTeam1PlayerStatsList() const { return team1PlayerStatsList; }
     PlayerStatsInfoList* GetTeam2PlayerStatsList() const { return team2PlayerStatsList; }
     EventInfoList* GetEventInfoList() const { return eventInfoList; }
+    ScoreLinkController* GetScoreLinkController() const { return scoreLink; }
     // True after a load of DoScoreLinkMatch failed: the program must end.
     bool HasLoadFailed() const { return loadFailed; }
 
@@ -64,8 +66,7 @@ private:
     EventInfoList* eventInfoList = nullptr;
     QDialog* startDialog = nullptr;
     MainWindow* mainWindow = nullptr;
-    // The score links come with their own screens; none is created yet.
-    QObject* scoreLink = nullptr;
+    ScoreLinkController* scoreLink = nullptr;
     bool loadFailed = false;
 };
 
