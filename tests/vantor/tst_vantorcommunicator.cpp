@@ -214,7 +214,8 @@ private slots:
         QTest::qWait(2000);
         QCOMPARE(server->Connections(), 2);
         QCOMPARE(server->Registrations(1).size(), 1);
-        QCOMPARE(states, (QList<bool>{true, false, true}));
+        // The loss is reported at once, the new attempt once more.
+        QCOMPARE(states, (QList<bool>{true, false, false, true}));
     }
 
     void refusedHostIsRetried() {

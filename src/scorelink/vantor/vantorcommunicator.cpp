@@ -95,6 +95,7 @@ bool VantorCommunicator::SendFrame(char pCommand, const QByteArray& pPayload) {
 
 void VantorCommunicator::DoReconnectServer() {
     reconnectTimer.stop();
+    linkUp = false;
     emit OnConnectionStateChanged(false);
     closing = true;
     socket.abort();
@@ -109,6 +110,7 @@ void VantorCommunicator::DoConnected() {
     // Nothing of an earlier connection may complete a frame of this one.
     buffer.clear();
     SendFrame(char(Register), BuildRegistration(deviceType, version, refereeId));
+    linkUp = true;
     emit OnConnectionStateChanged(true);
     lastHeartbeat.restart();
     if (watchdogTimerId == 0) {
@@ -135,6 +137,11 @@ void VantorCommunicator::DoConnectError(QAbstractSocket::SocketError pError) {
 
 void VantorCommunicator::ScheduleReconnect() {
     connectTimer.stop();
+    // The operator sees a loss at once, not when the next attempt starts.
+    if (linkUp) {
+        linkUp = false;
+        emit OnConnectionStateChanged(false);
+    }
     // Restarting the single shot keeps one reconnection for one loss that
     // reports both an error and a disconnect.
     reconnectTimer.start();

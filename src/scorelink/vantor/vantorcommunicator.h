@@ -95,6 +95,8 @@ private:
     QTimer connectTimer;
     // Set while we close the socket ourselves: that disconnect is no loss.
     bool closing = false;
+    // The last state reported was true.
+    bool linkUp = false;
 };
 
 #endif
