@@ -346,6 +346,31 @@ private slots:
         QCOMPARE(StatsColumn(f->m.matchId, f->Player(true, 2), "defensivefoul"), 3);
     }
 
+    void refusedCommitIsReported() {
+        // A reader holds the file: the document's commit cannot complete.
+        QSqlDatabase reader = QSqlDatabase::addDatabase("QSQLITE", "reader");
+        reader.setDatabaseName(QSqlDatabase::database().databaseName());
+        reader.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+        QVERIFY(reader.open());
+        {
+            QSqlQuery lock(reader);
+            QVERIFY(lock.exec("BEGIN"));
+            QVERIFY(lock.exec("SELECT COUNT(*) FROM event"));
+            QVERIFY(lock.next());
+            const int commits = Db::CommitCount();
+            f->Send(Doc(Disp(Command("TeamA:Score", "2"))));
+            QCOMPARE(Db::CommitCount(), commits);
+            QCOMPARE(Boxes::Count(), 1);
+            QCOMPARE(Boxes::LastText(), QStringLiteral("Error when insert event info."));
+            lock.finish();
+            QVERIFY(lock.exec("ROLLBACK"));
+        }
+        reader.close();
+        reader = QSqlDatabase();
+        QSqlDatabase::removeDatabase("reader");
+        QCOMPARE(f->StoredEvents(), 0);
+    }
+
     void documentWithoutScoreboardChangesNothing() {
         f->link->GetCommunicator()->Feed(VantorCommunicator::BuildFrame(
             char(0x14), "<vantor><display name=\"DispScore\">" +

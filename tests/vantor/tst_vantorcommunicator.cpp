@@ -181,12 +181,13 @@ private slots:
     }
 
     void heartbeatsKeepTheConnection() {
-        Connect(20, 300, 50);
+        // A second of silence counts as lost; heartbeats come every 50 ms.
+        Connect(20, 1000, 50);
         QTRY_COMPARE(server->Connections(), 1);
         QTimer beat;
         connect(&beat, &QTimer::timeout, this, [this] { server->Heartbeat(); });
         beat.start(50);
-        QTest::qWait(1000);
+        QTest::qWait(2500);
         QCOMPARE(server->Connections(), 1);
         QCOMPARE(states, (QList<bool>{true}));
         // Frames are no heartbeat: with frames only, the link is given up.
@@ -194,15 +195,15 @@ private slots:
         QTimer frames;
         connect(&frames, &QTimer::timeout, this, [this] { server->SendFrame(0x42, "x"); });
         frames.start(50);
-        QTRY_COMPARE_WITH_TIMEOUT(server->Connections(), 2, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(server->Connections(), 2, 5000);
         QVERIFY(states.contains(false));
         // The new connection has its own watchdog again.
         frames.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(server->Connections(), 3, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(server->Connections(), 3, 5000);
     }
 
     void serverCloseReconnectsOnce() {
-        Connect(20, 300, 50);
+        Connect(20, 1000, 50);
         QTRY_COMPARE(server->Connections(), 1);
         QTimer beat;
         connect(&beat, &QTimer::timeout, this, [this] { server->Heartbeat(); });

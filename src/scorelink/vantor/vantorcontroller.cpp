@@ -318,8 +318,10 @@ void VantorController::DoProcessCommand(QDomDocument pDocument) {
         DbWriteScope scope;
         ProcessTables(scoreboard);
         ProcessDisplays(scoreboard);
-        if (!scope.Commit()) {
-            qDebug() << "VantorController: commit of a document failed";
+        if (!scope.Commit() && !writeFailed) {
+            // Nothing of this document reached the disk: say so.
+            writeFailed = true;
+            failureText = tr("Error when insert event info.");
         }
     }
     if (writeFailed) {
