@@ -2263,4 +2263,15 @@ Double click on the item to modify</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>VantorController</name>
+    <message>
+        <source>Error when insert event info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when remove event info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -2270,4 +2270,15 @@ Middle Click: Shot Miss or Blocked</source>
             <translation>继续</translation>
         </message>
     </context>
+    <context>
+        <name>VantorController</name>
+        <message>
+            <source>Error when insert event info.</source>
+            <translation>添加事件信息时出错。</translation>
+        </message>
+        <message>
+            <source>Error when remove event info.</source>
+            <translation>删除事件信息时出错。</translation>
+        </message>
+    </context>
 </TS>

@@ -2270,4 +2270,15 @@ Double click on the item to modify</source>
             <translation>繼續</translation>
         </message>
     </context>
+    <context>
+        <name>VantorController</name>
+        <message>
+            <source>Error when insert event info.</source>
+            <translation>新增事件資訊時出錯。</translation>
+        </message>
+        <message>
+            <source>Error when remove event info.</source>
+            <translation>刪除事件資訊時出錯。</translation>
+        </message>
+    </context>
 </TS>

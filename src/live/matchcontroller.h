@@ -14,6 +14,7 @@ class EventInfoList;
 class MainWindow;
 class ScoreLinkController;
 class QDialog;
+class ScoreLinkController;
 
 // The one match of a program run: owns its clocks, records, lists and
 // windows, and deletes them in an order that lets the main window store the

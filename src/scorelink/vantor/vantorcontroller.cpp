@@ -1,13 +1,697 @@
 #include "scorelink/vantor/vantorcontroller.h"
 
+#include "clock/cpttimermanager.h"
+#include "clock/shttimermanager.h"
+#include "core/db.h"
+#include "core/eventinfo.h"
+#include "core/eventinfolist.h"
+#include "core/matchinfo.h"
+#include "core/msgbox.h"
+#include "core/playerstatsinfo.h"
+#include "core/playerstatsinfolist.h"
+#include "core/ruleinfo.h"
+#include "core/seasoninfo.h"
+#include "core/settings.h"
+#include "core/teaminfo.h"
+#include "scorelink/vantor/scoreboardcontroller.h"
+#include "scorelink/vantor/scoreboardcontrollercommand.h"
+#include "scorelink/vantor/scoreboardcontrollerdisplay.h"
+#include "scorelink/vantor/scoreboardcontrollertable.h"
+
+#include <QDate>
+#include <QDebug>
+
+namespace {
+const QString kTeam1Table = QStringLiteral("TeamAPlayerTable");
+
+// The fields of one table row that the rules read, or false for a row too
+// short to hold them.
+bool ReadRow(const QString& pValue, PlayerInfo* pOut) {
+    const QStringList fields = pValue.split(QLatin1Char(','));
+    if (fields.size() < 8) {
+        return false;
+    }
+    pOut->SetPlayerNumber(fields.at(1));
+    pOut->SetPlayerName(fields.at(3));
+    pOut->SetStartingPlayer(fields.at(7) == QLatin1String("*"));
+    return true;
+}
+
+bool ReadNumber(const QString& pText, int pLow, int pHigh, int* pOut) {
+    bool ok = false;
+    const int value = pText.toInt(&ok, 10);
+    if (!ok || value < pLow || value > pHigh) {
+        return false;
+    }
+    *pOut = value;
+    return true;
+}
+
+int Capped(int pCount) {
+    return qMin(pCount, VantorController::MaxEventsPerValue);
+}
+} // namespace
+
 VantorController::VantorController(CptTimerManager* pCptTimerManager,
                                    ShtTimerManager* pShtTimerManager, MatchInfo* pMatchInfo,
                                    PlayerStatsInfoList* pTeam1PlayerStatsList,
                                    PlayerStatsInfoList* pTeam2PlayerStatsList,
-                                   EventInfoList* pEventInfoList)
+                                   EventInfoList* pEventInfoList, quint16 pPort)
     : ScoreLinkController(pCptTimerManager, pShtTimerManager, pMatchInfo, pTeam1PlayerStatsList,
-                          pTeam2PlayerStatsList, pEventInfoList) {}
+                          pTeam2PlayerStatsList, pEventInfoList) {
+    if (cptTimerManager) {
+        connect(cptTimerManager, &CptTimerManager::OnTimeChanged, this,
+                &VantorController::DoCptTimerTimeChanged);
+    }
+    QString host;
+    Settings::GetVantorIp(host);
+    communicator =
+        new VantorCommunicator(host, QStringLiteral("QUORRAL"), QStringLiteral("0.06"), 0, pPort);
+    connect(communicator, &VantorCommunicator::OnConnectionStateChanged, this,
+            &VantorController::DoConnectionStateChanged);
+    connect(communicator, &VantorCommunicator::OnOpenMatch, this, &VantorController::DoOpenMatch);
+    connect(communicator, &VantorCommunicator::OnCloseMatch, this, &VantorController::DoCloseMatch);
+    connect(communicator, &VantorCommunicator::OnOpenScoreboard, this,
+            &VantorController::DoOpenScoreboard);
+    connect(communicator, &VantorCommunicator::OnProcessCommand, this,
+            &VantorController::DoProcessCommand);
+}
+
+VantorController::~VantorController() {
+    delete communicator;
+    communicator = nullptr;
+}
 
 bool VantorController::IsExternalTimer() {
     return true;
+}
+
+void VantorController::DoCptTimerTimeChanged(CptTimerStatus pStatus, long pTime,
+                                             CptTimerCountDirection pCountDirection) {
+    gameTime = pTime;
+}
+
+void VantorController::DoConnectionStateChanged(bool pConnected) {
+    ScoreLinkController::DoConnectionStateChanged(pConnected);
+}
+
+void VantorController::DoOpenMatch(QString pMatchType) {
+    // The match type carries nothing the program acts on.
+}
+
+void VantorController::DoCloseMatch() {
+    if (shtTimerManager) {
+        shtTimerManager->SetMode(TimerModeOff);
+    }
+    if (cptTimerManager) {
+        cptTimerManager->SetMode(TimerModeOff);
+    }
+}
+
+// ---- Set-up document -------------------------------------------------------
+
+void VantorController::DoOpenScoreboard(QDomDocument pDocument) {
+    if (scoreboardOpened) {
+        // Only the first set-up document of this link creates a match.
+        return;
+    }
+    const QDomElement root = pDocument.documentElement();
+    QString seasonName;
+    QString team1Name;
+    QString team2Name;
+    for (QDomElement e = root.firstChildElement(QStringLiteral("info")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("info"))) {
+        const QString name = e.attribute(QStringLiteral("name"));
+        const QString value = e.attribute(QStringLiteral("value"));
+        if (name == QLatin1String("CPT:Name")) {
+            seasonName = value;
+        } else if (name == QLatin1String("TeamA:Name")) {
+            team1Name = value;
+        } else if (name == QLatin1String("TeamB:Name")) {
+            team2Name = value;
+        }
+    }
+    for (QDomElement table = root.firstChildElement(QStringLiteral("table")); !table.isNull();
+         table = table.nextSiblingElement(QStringLiteral("table"))) {
+        QList<PlayerInfo>& list =
+            table.attribute(QStringLiteral("name")) == kTeam1Table ? team1Players : team2Players;
+        for (QDomElement item = table.firstChildElement(QStringLiteral("item")); !item.isNull();
+             item = item.nextSiblingElement(QStringLiteral("item"))) {
+            if (list.size() >= MaxPlayersPerTable) {
+                qDebug() << "VantorController: too many players in a table, rest dropped";
+                break;
+            }
+            PlayerInfo player;
+            player.SetPlayerNumber(item.attribute(QStringLiteral("number")));
+            player.SetPlayerName(item.attribute(QStringLiteral("name")));
+            const QString info = item.attribute(QStringLiteral("info"));
+            if (info == QLatin1String("*")) {
+                player.SetStartingPlayer(true);
+                player.SetMemo(QStringLiteral(""));
+            } else {
+                player.SetStartingPlayer(false);
+                player.SetMemo(info.isNull() ? QStringLiteral("") : info);
+            }
+            list.append(player);
+        }
+    }
+    // The rules of the set-up document carry nothing the program stores.
+    scoreboardOpened = true;
+    OpenMatch(seasonName, team1Name, team2Name, team1Players, team2Players);
+}
+
+bool VantorController::OpenMatch(const QString& pSeasonName, const QString& pTeam1Name,
+                                 const QString& pTeam2Name, const QList<PlayerInfo>& pTeam1Players,
+                                 const QList<PlayerInfo>& pTeam2Players) {
+    if (pTeam1Name == pTeam2Name) {
+        // Both sides would become one stored team.
+        qDebug() << "VantorController: both teams are named" << pTeam1Name << ", no match opened";
+        return false;
+    }
+    int matchId = -1;
+    {
+        DbWriteScope scope;
+        QList<SeasonInfo> seasons;
+        if (!SeasonInfo::LoadAll(&seasons)) {
+            return false;
+        }
+        SeasonInfo season;
+        bool found = false;
+        for (const SeasonInfo& s : seasons) {
+            if (s.GetSeasonName() == pSeasonName) {
+                season = s;
+                found = true;
+                break;
+            }
+        }
+        // The first preset where it exists, else what the season plays
+        // under, else the lowest stored rule.
+        RuleInfo rule;
+        int ruleId = -1;
+        if (RuleInfo::Load(1, &rule)) {
+            ruleId = 1;
+        } else if (found && RuleInfo::Load(season.GetRuleId(), &rule)) {
+            ruleId = season.GetRuleId();
+        } else {
+            QList<RuleInfo> rules;
+            if (RuleInfo::LoadAll(&rules) && !rules.isEmpty()) {
+                ruleId = rules.first().GetRuleId();
+            }
+        }
+        if (ruleId < 0) {
+            qDebug() << "VantorController: no rule stored, no match opened";
+            return false;
+        }
+        season.SetRuleId(ruleId);
+        if (!found) {
+            season.SetSeasonName(pSeasonName.isNull() ? QStringLiteral("") : pSeasonName);
+            if (!season.Insert()) {
+                return false;
+            }
+        } else if (!season.Update()) {
+            return false;
+        }
+        const int team1Id = SyncTeam(season.GetSeasonId(), pTeam1Name, pTeam1Players);
+        if (team1Id < 0) {
+            return false;
+        }
+        const int team2Id = SyncTeam(season.GetSeasonId(), pTeam2Name, pTeam2Players);
+        if (team2Id < 0) {
+            return false;
+        }
+        MatchInfo match;
+        match.SetSeasonId(season.GetSeasonId());
+        match.SetTeam1Id(team1Id);
+        match.SetTeam1Name(pTeam1Name);
+        match.SetTeam2Id(team2Id);
+        match.SetTeam2Name(pTeam2Name);
+        match.SetDate(QDate::currentDate());
+        if (!match.Insert()) {
+            return false;
+        }
+        if (!scope.Commit()) {
+            return false;
+        }
+        matchId = match.GetMatchId();
+    }
+    emit OnOpenMatch(matchId, false, false);
+    return true;
+}
+
+int VantorController::SyncTeam(int pSeasonId, const QString& pTeamName,
+                               const QList<PlayerInfo>& pPlayers) {
+    QList<TeamInfo> teams;
+    if (!TeamInfo::LoadAll(pSeasonId, &teams)) {
+        return -1;
+    }
+    TeamInfo team;
+    bool found = false;
+    for (const TeamInfo& t : teams) {
+        if (t.GetTeamName() == pTeamName) {
+            team = t; // the last of that name wins
+            found = true;
+        }
+    }
+    if (!found) {
+        team.SetSeasonId(pSeasonId);
+        team.SetTeamName(pTeamName.isNull() ? QStringLiteral("") : pTeamName);
+        if (!team.Insert()) {
+            return -1;
+        }
+    }
+    const int teamId = team.GetTeamId();
+    QList<PlayerInfo> stored;
+    if (!PlayerInfo::LoadAll(teamId, &stored)) {
+        return -1;
+    }
+    for (const PlayerInfo& incoming : pPlayers) {
+        int index = -1;
+        for (int i = 0; i < stored.size(); ++i) {
+            if (stored.at(i).GetPlayerNumber() == incoming.GetPlayerNumber()) {
+                index = i;
+                break;
+            }
+        }
+        if (index >= 0) {
+            PlayerInfo& player = stored[index];
+            if (player.GetPlayerName() != incoming.GetPlayerName()) {
+                player.SetPlayerName(incoming.GetPlayerName());
+            }
+            player.SetStartingPlayer(incoming.GetStartingPlayer());
+            if (!player.Update()) {
+                return -1;
+            }
+        } else {
+            PlayerInfo player = incoming;
+            player.SetTeamId(teamId);
+            if (!player.Insert()) {
+                return -1;
+            }
+        }
+    }
+    return teamId;
+}
+
+// ---- Command documents -----------------------------------------------------
+
+bool VantorController::IsMatchOpen() const {
+    return matchInfo && eventInfoList && team1PlayerStatsList && team2PlayerStatsList &&
+           matchInfo->GetMatchId() >= 0 && matchInfo->GetTeam1Id() >= 0 &&
+           matchInfo->GetTeam2Id() >= 0;
+}
+
+void VantorController::DoProcessCommand(QDomDocument pDocument) {
+    if (!IsMatchOpen()) {
+        // Events of no match would land in front of the next match's log.
+        return;
+    }
+    const QDomElement element =
+        pDocument.documentElement().firstChildElement(QStringLiteral("scoreboard"));
+    if (element.isNull()) {
+        return;
+    }
+    ScoreboardController scoreboard;
+    scoreboard.Parse(element);
+    writeFailed = false;
+    {
+        // One commit for the whole document, however many events it gives.
+        DbWriteScope scope;
+        ProcessTables(scoreboard);
+        ProcessDisplays(scoreboard);
+        if (!scope.Commit() && !writeFailed) {
+            // Nothing of this document reached the disk: say so.
+            writeFailed = true;
+            failureText = tr("Error when insert event info.");
+        }
+    }
+    if (writeFailed) {
+        ReportFailure();
+    }
+}
+
+void VantorController::ReportFailure() {
+    // The box is shown after the transaction ended; documents that arrive
+    // while it is open get no box of their own.
+    if (showingFailure) {
+        return;
+    }
+    showingFailure = true;
+    MsgBox::ShowCritical(nullptr, failureText);
+    showingFailure = false;
+}
+
+bool VantorController::Append(int pTeamId, int pPlayerId, int pEventType, int pEventResult,
+                              int pShotCourt) {
+    if (writeFailed) {
+        return false;
+    }
+    const EventInfo stored =
+        eventInfoList->AppendEvent(matchInfo->GetMatchId(), matchInfo->GetPeriod(), int(gameTime),
+                                   pTeamId, pPlayerId, pEventType, pEventResult, pShotCourt, 0, 0);
+    if (stored.GetEventId() < 0) {
+        writeFailed = true;
+        failureText = tr("Error when insert event info.");
+        return false;
+    }
+    return true;
+}
+
+bool VantorController::RemoveAt(int pIndex) {
+    if (writeFailed) {
+        return false;
+    }
+    if (!eventInfoList->RemoveEvent(pIndex)) {
+        writeFailed = true;
+        failureText = tr("Error when remove event info.");
+        return false;
+    }
+    return true;
+}
+
+bool VantorController::RemoveLastEvent(int pEventType, int pEventResult, int pTeamId) {
+    // The first event of the log is never removed.
+    for (int i = eventInfoList->Count() - 1; i >= 1; --i) {
+        const EventInfo& event = eventInfoList->At(i);
+        if (event.GetEventType() == pEventType && event.GetEventResult() == pEventResult &&
+            event.GetTeamId() == pTeamId) {
+            return RemoveAt(i);
+        }
+    }
+    return false;
+}
+
+bool VantorController::RemoveLastPlayerFoul(int pTeamId, int pPlayerId) {
+    for (int i = eventInfoList->Count() - 1; i >= 1; --i) {
+        const EventInfo& event = eventInfoList->At(i);
+        const int type = event.GetEventType();
+        if ((type == EventInfo::DefensiveFoul || type == EventInfo::OffensiveFoul ||
+             type == EventInfo::TechnicalFoul) &&
+            event.GetTeamId() == pTeamId && event.GetPlayerId() == pPlayerId) {
+            return RemoveAt(i);
+        }
+    }
+    return false;
+}
+
+void VantorController::ProcessTables(const ScoreboardController& pScoreboard) {
+    for (const ScoreboardControllerTable* table : pScoreboard.GetTables()) {
+        if (writeFailed) {
+            return;
+        }
+        const bool isTeam1 = table->GetName() == kTeam1Table;
+        const int teamId = isTeam1 ? matchInfo->GetTeam1Id() : matchInfo->GetTeam2Id();
+        QList<PlayerInfo> rows;
+        for (const ScoreboardControllerCommand* command : table->GetCommands()) {
+            if (command->GetType() != int(ScoreboardCommandType::AddTableData)) {
+                continue;
+            }
+            PlayerInfo row;
+            if (!ReadRow(command->GetValue(), &row)) {
+                continue;
+            }
+            if (rows.size() >= MaxPlayersPerTable) {
+                break;
+            }
+            rows.append(row);
+        }
+        (isTeam1 ? team1Players : team2Players) = rows;
+
+        QList<PlayerInfo> stored;
+        if (!PlayerInfo::LoadAll(teamId, &stored)) {
+            return;
+        }
+        QList<PlayerInfo> comingOn;
+        QList<PlayerInfo> goingOff;
+        for (const PlayerInfo& row : rows) {
+            for (PlayerInfo& player : stored) {
+                if (player.GetPlayerNumber() != row.GetPlayerNumber() ||
+                    player.GetStartingPlayer() == row.GetStartingPlayer()) {
+                    continue;
+                }
+                player.SetTeamId(teamId);
+                player.SetPlayerName(row.GetPlayerName());
+                player.SetStartingPlayer(row.GetStartingPlayer());
+                // The memo is the operator's; the scoreboard knows none.
+                if (!player.Update()) {
+                    qDebug() << "VantorController: player row not updated";
+                }
+                (row.GetStartingPlayer() ? comingOn : goingOff).append(player);
+                break;
+            }
+        }
+        for (int i = 0; i < comingOn.size(); ++i) {
+            if (i < goingOff.size() && goingOff.at(i).GetPlayerId() > 0) {
+                if (!Append(teamId, goingOff.at(i).GetPlayerId(), EventInfo::Substitution,
+                            EventInfo::Out)) {
+                    return;
+                }
+            }
+            if (!Append(teamId, comingOn.at(i).GetPlayerId(), EventInfo::Substitution,
+                        EventInfo::In)) {
+                return;
+            }
+        }
+    }
+}
+
+bool VantorController::FindPlayer(const ScoreboardController& pScoreboard, const QString& pName,
+                                  bool pTeam1, PlayerStatsInfo* pOut, bool* pStop) const {
+    // The table of the player's own side gives the shirt numbers; another
+    // side's table would name another team's player.
+    const ScoreboardControllerTable* table = nullptr;
+    for (const ScoreboardControllerTable* t : pScoreboard.GetTables()) {
+        if ((t->GetName() == kTeam1Table) == pTeam1) {
+            table = t;
+            break;
+        }
+    }
+    if (!table) {
+        return false;
+    }
+    int n = 0;
+    if (!ReadNumber(pName.section(QLatin1Char(':'), 1, 1).mid(6), 1, MaxPlayersPerTable, &n)) {
+        return false;
+    }
+    QStringList onCourt;
+    QStringList bench;
+    for (const ScoreboardControllerCommand* command : table->GetCommands()) {
+        PlayerInfo row;
+        if (!ReadRow(command->GetValue(), &row)) {
+            continue;
+        }
+        (row.GetStartingPlayer() ? onCourt : bench).append(row.GetPlayerNumber());
+    }
+    const QStringList numbers = onCourt + bench;
+    if (numbers.size() < n) {
+        return false;
+    }
+    PlayerStatsInfoList* list = pTeam1 ? team1PlayerStatsList : team2PlayerStatsList;
+    if (!list->FindByNumber(numbers.at(n - 1), pOut)) {
+        return false;
+    }
+    if (pOut->GetPlayerId() < 1) {
+        *pStop = true;
+        return false;
+    }
+    return true;
+}
+
+void VantorController::ProcessDisplays(const ScoreboardController& pScoreboard) {
+    const QList<ScoreboardControllerDisplay*>& displays = pScoreboard.GetDisplays();
+    for (int position = 1; position <= displays.size(); ++position) {
+        const ScoreboardControllerDisplay* display = displays.at(position - 1);
+        if (display->GetName() != QLatin1String("DispScore")) {
+            continue;
+        }
+        const bool compensate = position == display->GetCommands().size();
+        for (const ScoreboardControllerCommand* command : display->GetCommands()) {
+            if (writeFailed) {
+                return;
+            }
+            if (command->GetType() != int(ScoreboardCommandType::SetValue)) {
+                continue;
+            }
+            const QString name = command->GetName();
+            const bool isTeamA = name.startsWith(QLatin1String("TeamA:"));
+            const bool isTeamB = name.startsWith(QLatin1String("TeamB:"));
+            const int teamId = isTeamA ? matchInfo->GetTeam1Id() : matchInfo->GetTeam2Id();
+            int v = 0;
+            if (name == QLatin1String("TeamA:Score") || name == QLatin1String("TeamB:Score")) {
+                if (!ReadNumber(command->GetValue(), 0, MaxTeamScore, &v)) {
+                    continue;
+                }
+                const int score = isTeamA ? matchInfo->GetTeam1Score() : matchInfo->GetTeam2Score();
+                ApplyTeamScore(teamId, v - score);
+            } else if (name == QLatin1String("TeamA:Timeout") ||
+                       name == QLatin1String("TeamB:Timeout")) {
+                if (!ReadNumber(command->GetValue(), 0, MaxTimeouts, &v)) {
+                    continue;
+                }
+                const int timeouts =
+                    isTeamA ? matchInfo->GetTeam1FullTimeout() : matchInfo->GetTeam2FullTimeout();
+                const int d = v - timeouts;
+                for (int i = 0; i < Capped(d); ++i) {
+                    Append(teamId, -1, EventInfo::Timeout, EventInfo::Full);
+                }
+                for (int i = 0; i < Capped(-d); ++i) {
+                    if (!RemoveLastEvent(EventInfo::Timeout, EventInfo::Full, teamId)) {
+                        break;
+                    }
+                }
+            } else if ((isTeamA || isTeamB) && name.mid(6).startsWith(QLatin1String("Player")) &&
+                       (name.endsWith(QLatin1String(":Score")) ||
+                        name.endsWith(QLatin1String(":Foul")))) {
+                const bool isScore = name.endsWith(QLatin1String(":Score"));
+                PlayerStatsInfo stats;
+                bool stop = false;
+                if (!FindPlayer(pScoreboard, name, isTeamA, &stats, &stop)) {
+                    if (stop) {
+                        return;
+                    }
+                    continue;
+                }
+                if (isScore) {
+                    if (!ReadNumber(command->GetValue(), 0, MaxPlayerPoints, &v)) {
+                        continue;
+                    }
+                    const int points = stats.GetOnePointMade() + 2 * stats.GetTwoPointMade() +
+                                       3 * stats.GetThreePointMade() + stats.GetFreeThrowMade() -
+                                       stats.GetCancelPoint();
+                    ApplyPlayerScore(teamId, stats.GetPlayerId(), isTeamA, v - points, compensate);
+                } else {
+                    if (!ReadNumber(command->GetValue(), 0, MaxFouls, &v)) {
+                        continue;
+                    }
+                    const int fouls = stats.GetDefensiveFoul() + stats.GetOffensiveFoul() +
+                                      stats.GetTechnicalFoul();
+                    const int d = v - fouls;
+                    for (int i = 0; i < Capped(d); ++i) {
+                        Append(teamId, stats.GetPlayerId(), EventInfo::DefensiveFoul,
+                               EventInfo::None);
+                    }
+                    // A lowered count takes back this player's own newest fouls.
+                    for (int i = 0; i < Capped(-d); ++i) {
+                        if (!RemoveLastPlayerFoul(teamId, stats.GetPlayerId())) {
+                            break;
+                        }
+                    }
+                }
+            } else if (name == QLatin1String("CPT:PeriodIndex")) {
+                if (!ReadNumber(command->GetValue(), 1, 2 * MatchInfo::MaxPeriod, &v)) {
+                    continue;
+                }
+                ApplyPeriod(v);
+            }
+        }
+    }
+}
+
+void VantorController::ApplyTeamScore(int pTeamId, int pDifference) {
+    int d = pDifference;
+    if (d >= 1 && d <= 3) {
+        Append(pTeamId, -1, EventInfo::ManualScore,
+               d == 1   ? EventInfo::PlusOne
+               : d == 2 ? EventInfo::PlusTwo
+                        : EventInfo::PlusThree);
+        return;
+    }
+    int events = 0;
+    if (d > 3) {
+        while (d >= 2 && events < MaxEventsPerValue && !writeFailed) {
+            Append(pTeamId, -1, EventInfo::ManualScore, EventInfo::PlusTwo);
+            d -= 2;
+            ++events;
+        }
+        if (d == 1 && events < MaxEventsPerValue) {
+            Append(pTeamId, -1, EventInfo::ManualScore, EventInfo::PlusOne);
+        }
+        return;
+    }
+    for (int i = 0; i < Capped(-d) && !writeFailed; ++i) {
+        Append(pTeamId, -1, EventInfo::ManualScore, EventInfo::MinusOne);
+    }
+}
+
+bool VantorController::TakeBackOnePoint(int pTeamId) {
+    if (RemoveLastEvent(EventInfo::ManualScore, EventInfo::PlusOne, pTeamId)) {
+        return true;
+    }
+    if (writeFailed) {
+        return false;
+    }
+    return Append(pTeamId, -1, EventInfo::ManualScore, EventInfo::MinusOne);
+}
+
+void VantorController::ApplyPlayerScore(int pTeamId, int pPlayerId, bool pTeam1, int pDifference,
+                                        bool pCompensate) {
+    const int court = pTeam1 ? EventInfo::Team1Court : EventInfo::Team2Court;
+    int d = pDifference;
+    int events = 0;
+    if (d == 1) {
+        Append(pTeamId, pPlayerId, EventInfo::FreeThrow, EventInfo::FreeThrowMade);
+    } else if (d == 2) {
+        Append(pTeamId, pPlayerId, EventInfo::Shot, EventInfo::TwoPointMade, court);
+    } else if (d == 3) {
+        Append(pTeamId, pPlayerId, EventInfo::Shot, EventInfo::ThreePointMade, court);
+    } else if (d > 3) {
+        while (d >= 2 && events < MaxEventsPerValue && !writeFailed) {
+            Append(pTeamId, pPlayerId, EventInfo::Shot, EventInfo::TwoPointMade, court);
+            d -= 2;
+            ++events;
+        }
+        if (d == 1 && events < MaxEventsPerValue) {
+            Append(pTeamId, pPlayerId, EventInfo::FreeThrow, EventInfo::FreeThrowMade);
+        }
+    } else {
+        for (int i = 0; i < Capped(-d) && !writeFailed; ++i) {
+            Append(pTeamId, pPlayerId, EventInfo::Shot, EventInfo::CancelPoint);
+        }
+    }
+    if (!pCompensate || writeFailed) {
+        return;
+    }
+    // The team score comes from its own value: take back what the player's
+    // events added to it.
+    d = pDifference;
+    if (d == 1) {
+        TakeBackOnePoint(pTeamId);
+    } else if (d == 2) {
+        if (!RemoveLastEvent(EventInfo::ManualScore, EventInfo::PlusTwo, pTeamId) && !writeFailed) {
+            TakeBackOnePoint(pTeamId) && TakeBackOnePoint(pTeamId);
+        }
+    } else if (d == 3) {
+        if (RemoveLastEvent(EventInfo::ManualScore, EventInfo::PlusThree, pTeamId) || writeFailed) {
+            return;
+        }
+        if (RemoveLastEvent(EventInfo::ManualScore, EventInfo::PlusTwo, pTeamId)) {
+            TakeBackOnePoint(pTeamId);
+        } else if (!writeFailed) {
+            TakeBackOnePoint(pTeamId) && TakeBackOnePoint(pTeamId) && TakeBackOnePoint(pTeamId);
+        }
+    } else if (d > 3) {
+        for (int i = 0; i < Capped(d) && !writeFailed; ++i) {
+            Append(pTeamId, -1, EventInfo::ManualScore, EventInfo::MinusOne);
+        }
+    } else if (d < 0) {
+        for (int i = 0; i < Capped(-d) && !writeFailed; ++i) {
+            Append(pTeamId, -1, EventInfo::ManualScore, EventInfo::PlusOne);
+        }
+    }
+}
+
+void VantorController::ApplyPeriod(int pValue) {
+    const int period = (pValue + 1) / 2;
+    if (period < 1 || period > MatchInfo::MaxPeriod || period == matchInfo->GetPeriod()) {
+        return;
+    }
+    if (!Append(-1, -1, EventInfo::EndPeriod, EventInfo::None)) {
+        return;
+    }
+    const EventInfo stored =
+        eventInfoList->AppendEvent(matchInfo->GetMatchId(), period, 0, -1, -1,
+                                   EventInfo::StartPeriod, EventInfo::None, 0, 0, 0);
+    if (stored.GetEventId() < 0) {
+        writeFailed = true;
+        failureText = tr("Error when insert event info.");
+    }
 }

@@ -1,0 +1,258 @@
+#include "scorelink/vantor/vantorcommunicator.h"
+
+#include <QDebug>
+#include <QTimerEvent>
+#include <QtEndian>
+
+namespace {
+// Bytes read from the socket per step, so the buffer never holds more than
+// one capped frame and one chunk.
+const qint64 kReadChunk = 64 * 1024;
+} // namespace
+
+VantorCommunicator::VantorCommunicator(const QString& pHost, const QString& pDeviceType,
+                                       const QString& pVersion, int pRefereeId, quint16 pPort)
+    : QObject(nullptr), host(pHost), deviceType(pDeviceType), version(pVersion),
+      refereeId(pRefereeId), port(pPort) {
+    lastHeartbeat.start();
+    connect(&socket, &QTcpSocket::connected, this, &VantorCommunicator::DoConnected);
+    connect(&socket, &QTcpSocket::disconnected, this, &VantorCommunicator::DoDisconnected);
+    connect(&socket, &QTcpSocket::errorOccurred, this, &VantorCommunicator::DoConnectError);
+    connect(&socket, &QTcpSocket::readyRead, this, &VantorCommunicator::DoReadyRead);
+    reconnectTimer.setSingleShot(true);
+    reconnectTimer.setInterval(500);
+    connect(&reconnectTimer, &QTimer::timeout, this, &VantorCommunicator::DoReconnectServer);
+    connectTimer.setSingleShot(true);
+    connectTimer.setInterval(heartbeatTimeoutMs);
+    connect(&connectTimer, &QTimer::timeout, this, &VantorCommunicator::DoReconnectServer);
+    DoReconnectServer();
+}
+
+VantorCommunicator::~VantorCommunicator() {
+    StopWatchdog();
+    reconnectTimer.stop();
+    connectTimer.stop();
+    // The socket's last signals must not reach a half-destroyed object.
+    disconnect(&socket, nullptr, this, nullptr);
+    socket.abort();
+}
+
+void VantorCommunicator::SetTimings(int pWatchdogMs, int pHeartbeatTimeoutMs,
+                                    int pReconnectDelayMs) {
+    watchdogMs = pWatchdogMs;
+    heartbeatTimeoutMs = pHeartbeatTimeoutMs;
+    reconnectTimer.setInterval(pReconnectDelayMs);
+    connectTimer.setInterval(pHeartbeatTimeoutMs);
+    if (watchdogTimerId != 0) {
+        killTimer(watchdogTimerId);
+        watchdogTimerId = startTimer(watchdogMs);
+    }
+    if (connectTimer.isActive()) {
+        connectTimer.start();
+    }
+}
+
+QByteArray VantorCommunicator::BuildRegistration(const QString& pDeviceType,
+                                                 const QString& pVersion, int pRefereeId) {
+    QDomDocument document;
+    QDomElement devices = document.createElement(QStringLiteral("devices"));
+    document.appendChild(devices);
+    QDomElement device = document.createElement(QStringLiteral("device"));
+    device.setAttribute(QStringLiteral("type"), pDeviceType);
+    device.setAttribute(QStringLiteral("version"), pVersion);
+    device.setAttribute(QStringLiteral("refereeid"), QString::number(pRefereeId));
+    device.setAttribute(QStringLiteral("timekeeper"), QStringLiteral("false"));
+    devices.appendChild(device);
+    return document.toByteArray(1);
+}
+
+QByteArray VantorCommunicator::BuildFrame(char pCommand, const QByteArray& pPayload) {
+    QByteArray frame;
+    frame.reserve(pPayload.size() + 6);
+    frame.append(StartByte);
+    char length[4];
+    qToLittleEndian<quint32>(quint32(pPayload.size() + 1), length);
+    frame.append(length, 4);
+    frame.append(pCommand);
+    frame.append(pPayload);
+    frame.append(EndByte);
+    return frame;
+}
+
+bool VantorCommunicator::SendFrame(char pCommand, const QByteArray& pPayload) {
+    char header[6];
+    header[0] = StartByte;
+    qToLittleEndian<quint32>(quint32(pPayload.size() + 1), header + 1);
+    header[5] = pCommand;
+    if (socket.write(header, 6) != 6) {
+        return false;
+    }
+    if (!pPayload.isEmpty() && socket.write(pPayload) != pPayload.size()) {
+        return false;
+    }
+    return socket.write(&EndByte, 1) == 1;
+}
+
+void VantorCommunicator::DoReconnectServer() {
+    reconnectTimer.stop();
+    linkUp = false;
+    emit OnConnectionStateChanged(false);
+    closing = true;
+    socket.abort();
+    closing = false;
+    buffer.clear();
+    connectTimer.start();
+    socket.connectToHost(host, port, QIODevice::ReadWrite);
+}
+
+void VantorCommunicator::DoConnected() {
+    connectTimer.stop();
+    // Nothing of an earlier connection may complete a frame of this one.
+    buffer.clear();
+    SendFrame(char(Register), BuildRegistration(deviceType, version, refereeId));
+    linkUp = true;
+    emit OnConnectionStateChanged(true);
+    lastHeartbeat.restart();
+    if (watchdogTimerId == 0) {
+        watchdogTimerId = startTimer(watchdogMs);
+    }
+}
+
+void VantorCommunicator::DoDisconnected() {
+    if (closing) {
+        return;
+    }
+    StopWatchdog();
+    ScheduleReconnect();
+}
+
+void VantorCommunicator::DoConnectError(QAbstractSocket::SocketError pError) {
+    if (closing) {
+        return;
+    }
+    qDebug() << "VantorCommunicator: socket error" << pError << socket.errorString();
+    StopWatchdog();
+    ScheduleReconnect();
+}
+
+void VantorCommunicator::ScheduleReconnect() {
+    connectTimer.stop();
+    // The operator sees a loss at once, not when the next attempt starts.
+    if (linkUp) {
+        linkUp = false;
+        emit OnConnectionStateChanged(false);
+    }
+    // Restarting the single shot keeps one reconnection for one loss that
+    // reports both an error and a disconnect.
+    reconnectTimer.start();
+}
+
+void VantorCommunicator::StopWatchdog() {
+    if (watchdogTimerId != 0) {
+        killTimer(watchdogTimerId);
+        watchdogTimerId = 0;
+    }
+}
+
+void VantorCommunicator::timerEvent(QTimerEvent* pEvent) {
+    if (pEvent->timerId() != watchdogTimerId) {
+        QObject::timerEvent(pEvent);
+        return;
+    }
+    if (lastHeartbeat.elapsed() > heartbeatTimeoutMs) {
+        qDebug() << "VantorCommunicator: no heartbeat, reconnecting";
+        // The watchdog starts again with the new connection; ticking on
+        // while connecting would abort every slow attempt.
+        StopWatchdog();
+        DoReconnectServer();
+    }
+}
+
+void VantorCommunicator::DoReadyRead() {
+    while (socket.bytesAvailable() > 0) {
+        const QByteArray chunk = socket.read(kReadChunk);
+        if (chunk.isEmpty()) {
+            break;
+        }
+        receivedBytes += chunk.size();
+        Feed(chunk);
+    }
+}
+
+void VantorCommunicator::Feed(const QByteArray& pBytes) {
+    buffer.append(pBytes);
+    while (ProcessBuffer()) {
+    }
+}
+
+bool VantorCommunicator::ProcessBuffer() {
+    while (!buffer.isEmpty()) {
+        const char first = buffer.at(0);
+        if (first == HeartbeatByte) {
+            buffer.remove(0, 1);
+            lastHeartbeat.restart();
+            return true;
+        }
+        if (first != StartByte) {
+            // Skip the whole run of bytes that start nothing at once.
+            qsizetype next = 1;
+            while (next < buffer.size() && buffer.at(next) != StartByte &&
+                   buffer.at(next) != HeartbeatByte) {
+                ++next;
+            }
+            buffer.remove(0, next);
+            continue;
+        }
+        if (buffer.size() < 5) {
+            return false;
+        }
+        const qint64 length = qint64(
+            qFromLittleEndian<qint32>(reinterpret_cast<const uchar*>(buffer.constData()) + 1));
+        if (length < 1 || length > MaxFrameLength) {
+            qDebug() << "VantorCommunicator: frame length" << length << "refused";
+            buffer.remove(0, 1);
+            continue;
+        }
+        if (buffer.size() < length + 6) {
+            return false;
+        }
+        if (buffer.at(length + 5) != EndByte) {
+            // Only the start byte is lost; a frame behind it is found at once.
+            buffer.remove(0, 1);
+            continue;
+        }
+        const char command = buffer.at(5);
+        const QByteArray payload = buffer.mid(6, length - 1);
+        buffer.remove(0, length + 6);
+        Dispatch(command, payload);
+        return true;
+    }
+    return false;
+}
+
+void VantorCommunicator::Dispatch(char pCommand, const QByteArray& pPayload) {
+    switch (uchar(pCommand)) {
+    case OpenMatch:
+        emit OnOpenMatch(QString::fromLatin1(pPayload));
+        break;
+    case OpenScoreboard:
+    case ProcessCommand: {
+        QDomDocument document;
+        if (!document.setContent(pPayload)) {
+            qDebug() << "VantorCommunicator: document does not parse, dropped";
+            break;
+        }
+        if (uchar(pCommand) == OpenScoreboard) {
+            emit OnOpenScoreboard(document);
+        } else {
+            emit OnProcessCommand(document);
+        }
+        break;
+    }
+    case CloseMatch:
+        emit OnCloseMatch();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,102 @@
+#ifndef QUORRAL_VANTORCOMMUNICATOR_H
+#define QUORRAL_VANTORCOMMUNICATOR_H
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTcpSocket>
+#include <QTimer>
+
+// The TCP client of the score system: registers after every connect, turns
+// the framed messages into signals, watches the heartbeat byte and reconnects
+// by itself for as long as it exists.
+class VantorCommunicator : public QObject {
+    Q_OBJECT
+public:
+    static constexpr quint16 DefaultPort = 2751;
+    // No document of the score system comes near this; a larger length is
+    // taken for a bad start byte so that no peer can make us buffer gigabytes.
+    static constexpr qint64 MaxFrameLength = 16 * 1024 * 1024;
+
+    static constexpr char StartByte = char(0xFD);
+    static constexpr char EndByte = char(0xDF);
+    static constexpr char HeartbeatByte = char(0xFC);
+    enum Command {
+        Register = 0x01,
+        OpenMatch = 0x11,
+        OpenScoreboard = 0x12,
+        CloseMatch = 0x13,
+        ProcessCommand = 0x14
+    };
+
+    VantorCommunicator(const QString& pHost, const QString& pDeviceType, const QString& pVersion,
+                       int pRefereeId, quint16 pPort = DefaultPort);
+    ~VantorCommunicator() override;
+
+    // Tests shorten the watchdog tick, the heartbeat silence that counts as
+    // lost, and the pause before a reconnection.
+    void SetTimings(int pWatchdogMs, int pHeartbeatTimeoutMs, int pReconnectDelayMs);
+
+    bool SendFrame(char pCommand, const QByteArray& pPayload);
+    // Consumes at most one heartbeat or frame from the front of the buffer;
+    // true when the caller should call again.
+    bool ProcessBuffer();
+    // Appends received bytes and consumes what they complete (the socket's
+    // path; the fuzz target feeds it directly).
+    void Feed(const QByteArray& pBytes);
+    qsizetype BufferedBytes() const { return buffer.size(); }
+    // Bytes read from the socket since construction.
+    qint64 ReceivedBytes() const { return receivedBytes; }
+
+    static QByteArray BuildRegistration(const QString& pDeviceType, const QString& pVersion,
+                                        int pRefereeId);
+    static QByteArray BuildFrame(char pCommand, const QByteArray& pPayload);
+
+signals:
+    void OnConnectionStateChanged(bool pConnected);
+    void OnOpenMatch(QString pMatchType);
+    void OnOpenScoreboard(QDomDocument pDocument);
+    void OnProcessCommand(QDomDocument pDocument);
+    void OnCloseMatch();
+
+protected slots:
+    void DoConnected();
+    void DoDisconnected();
+    void DoConnectError(QAbstractSocket::SocketError pError);
+    void DoReadyRead();
+    void DoReconnectServer();
+
+protected:
+    void timerEvent(QTimerEvent* pEvent) override;
+
+private:
+    void StopWatchdog();
+    void ScheduleReconnect();
+    void Dispatch(char pCommand, const QByteArray& pPayload);
+
+    QString host;
+    QString deviceType;
+    QString version;
+    int refereeId;
+    quint16 port;
+    QTcpSocket socket;
+    QByteArray buffer;
+    qint64 receivedBytes = 0;
+    QElapsedTimer lastHeartbeat;
+    int watchdogTimerId = 0;
+    int watchdogMs = 1000;
+    int heartbeatTimeoutMs = 10000;
+    // One pending reconnection at most, however many losses are reported.
+    QTimer reconnectTimer;
+    // A connect that neither succeeds nor fails (a host that drops packets)
+    // is given up after the heartbeat time-out.
+    QTimer connectTimer;
+    // Set while we close the socket ourselves: that disconnect is no loss.
+    bool closing = false;
+    // The last state reported was true.
+    bool linkUp = false;
+};
+
+#endif
