@@ -2274,11 +2274,11 @@ Double click on the item to modify</source>
         <name>VantorController</name>
         <message>
             <source>Error when insert event info.</source>
-            <translation>新增事件資訊時出錯。</translation>
+            <translation>新增事件資訊時發生錯誤。</translation>
         </message>
         <message>
             <source>Error when remove event info.</source>
-            <translation>刪除事件資訊時出錯。</translation>
+            <translation>刪除事件資訊時發生錯誤。</translation>
         </message>
     </context>
 </TS>
