@@ -682,7 +682,6 @@ QString MainWindow::GetActionPromptText(int pAction) const {
 
 void MainWindow::ShowPromptOnCourt(CourtWidget* pCourt, int pAction) {
     pCourt->SetPrompt(GetActionPromptText(pAction), pAction == 15 ? Qt::cyan : Qt::white);
-    pCourt->repaint();
 }
 
 void MainWindow::SetCourtActions(int pSide1, int pSide2) {
@@ -968,8 +967,6 @@ void MainWindow::DoPlayerSelected(int pTeamId, int pPlayerId) {
         const QString prompt = tr("Select an action first");
         court1->SetPrompt(prompt, Qt::yellow);
         court2->SetPrompt(prompt, Qt::yellow);
-        court1->repaint();
-        court2->repaint();
         return;
     }
     }
