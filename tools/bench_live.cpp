@@ -231,7 +231,9 @@ void Bench::Run(int pEvents) {
         figure.maxPaints[QStringLiteral("selects")] = trace.Selects();
         figure.maxPaints[QStringLiteral("commits")] = trace.Commits();
     }
-    QTest::qWaitForWindowExposed(w);
+    if (!QTest::qWaitForWindowExposed(w)) {
+        std::fprintf(stderr, "the window was not exposed\n");
+    }
     LiveFixture::SetClock(w, 4321);
     Settle();
     qApp->installEventFilter(&counter);
