@@ -183,6 +183,15 @@ void CourtWidget::DoEventModified(int pEventIndex, const EventInfo& pOriginalEve
     if (!wasHere && !isHere) {
         return;
     }
+    if (wasHere && isHere) {
+        // Naming the shooter changes nothing that is drawn.
+        const EventInfo& now = events->At(pEventIndex);
+        if (now.GetEventResult() == pOriginalEventInfo.GetEventResult() &&
+            now.GetShotPositionX() == pOriginalEventInfo.GetShotPositionX() &&
+            now.GetShotPositionY() == pOriginalEventInfo.GetShotPositionY()) {
+            return;
+        }
+    }
     layerStale = true;
     update();
 }

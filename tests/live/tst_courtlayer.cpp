@@ -121,6 +121,10 @@ private slots:
         EventInfo changed = log->At(0);
         changed.SetEventResult(EventInfo::TwoPointMiss);
         QCOMPARE(PaintsOf([&] { log->ModifyEvent(0, changed); }), 1);
+        // The shooter named afterwards changes nothing drawn.
+        changed.SetPlayerId(71);
+        QCOMPARE(PaintsOf([&] { log->ModifyEvent(0, changed); }), 0);
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
         QCOMPARE(PaintsOf([&] { court->SetMirrored(1); }), 1);
     }
 
