@@ -2,7 +2,6 @@
 
 #include "clock/timertypes.h"
 
-#include <QDebug>
 #include <cstring>
 
 namespace {
@@ -33,7 +32,7 @@ QList<ClockMessage> ClockFrameDecoder::Decode(const QByteArray& pDatagram) {
         if (data[pos] != kStartByte) {
             const void* next = std::memchr(data + pos, quint8(kStartByte), size_t(size - pos));
             const qsizetype skipTo = next != nullptr ? static_cast<const char*>(next) - data : size;
-            qDebug() << "Clock feed: skipped" << (skipTo - pos) << "bytes before a frame";
+            m_SkippedBytes += skipTo - pos;
             pos = skipTo;
             continue;
         }
@@ -43,7 +42,7 @@ QList<ClockMessage> ClockFrameDecoder::Decode(const QByteArray& pDatagram) {
         }
         if (data[pos + length + 3] != kEndByte) {
             // The peer's framing is lost: drop everything buffered.
-            qDebug() << "Clock feed: bad end byte, receive buffer dropped";
+            ++m_RejectedFrames;
             pos = size;
             break;
         }
@@ -58,7 +57,7 @@ QList<ClockMessage> ClockFrameDecoder::Decode(const QByteArray& pDatagram) {
 }
 
 bool ClockFrameDecoder::DecodeFrame(char pType, const char* pBody, int pLength,
-                                    ClockMessage& pOut) const {
+                                    ClockMessage& pOut) {
     // Fixed body bytes after the name (shot clocks) or in all (game clock).
     int fixed = 0;
     int nameLength = 0;
@@ -74,12 +73,11 @@ bool ClockFrameDecoder::DecodeFrame(char pType, const char* pBody, int pLength,
         fixed = 6;
         kind = ClockMessage::Time;
     } else {
-        qDebug() << "Clock feed: frame of unknown type" << int(quint8(pType)) << "dropped";
+        ++m_RejectedFrames;
         return false;
     }
     if (pLength < fixed) {
-        qDebug() << "Clock feed: frame of type" << int(quint8(pType)) << "too short (" << pLength
-                 << "bytes), dropped";
+        ++m_RejectedFrames;
         return false;
     }
 
@@ -98,8 +96,7 @@ bool ClockFrameDecoder::DecodeFrame(char pType, const char* pBody, int pLength,
     }
     if (!IsValidTimerStatus(pOut.status) ||
         (kind == ClockMessage::Time && !IsValidCountDirection(pOut.direction))) {
-        qDebug() << "Clock feed: frame with status" << pOut.status << "direction" << pOut.direction
-                 << "dropped";
+        ++m_RejectedFrames;
         return false;
     }
     if (kind == ClockMessage::Time && !IsValidClockTime(pOut.time)) {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <utility>
 
 // One decoded clock message of the UDP feeds.
 struct ClockMessage {
@@ -40,11 +41,18 @@ public:
     qsizetype BufferedBytes() const { return m_Buffer.size(); }
     void Clear() { m_Buffer.clear(); }
 
+    // What was dropped since the last call, for the caller to report in
+    // bulk: one log line per bad frame would let a sender flood the log.
+    qint64 TakeRejectedFrames() { return std::exchange(m_RejectedFrames, 0); }
+    qint64 TakeSkippedBytes() { return std::exchange(m_SkippedBytes, 0); }
+
 private:
-    bool DecodeFrame(char pType, const char* pBody, int pLength, ClockMessage& pOut) const;
+    bool DecodeFrame(char pType, const char* pBody, int pLength, ClockMessage& pOut);
 
     Layout m_Layout;
     QByteArray m_Buffer;
+    qint64 m_RejectedFrames = 0;
+    qint64 m_SkippedBytes = 0;
 };
 
 #endif

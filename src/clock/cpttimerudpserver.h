@@ -1,6 +1,7 @@
 #ifndef QUORRAL_CPTTIMERUDPSERVER_H
 #define QUORRAL_CPTTIMERUDPSERVER_H
 
+#include "clock/clockfeedreport.h"
 #include "clock/clockframedecoder.h"
 #include "clock/clocksourcefilter.h"
 #include "clock/timertypes.h"
@@ -22,6 +23,9 @@ public:
 
     bool IsBound() const;
 
+    // Datagrams read in one pass of the event loop; more wait for the next.
+    static constexpr int kMaxDatagramsPerPass = 16;
+
 signals:
     void OnStatusChanged(CptTimerStatus pStatus);
     void OnTimeChanged(CptTimerStatus pStatus, long pTime, CptTimerCountDirection pCountDirection);
@@ -30,9 +34,13 @@ public slots:
     void DoReadRead();
 
 private:
+    void FinishPass();
+
     QUdpSocket* m_Socket = nullptr;
     ClockFrameDecoder m_Decoder{ClockFrameDecoder::GameClock};
     ClockSourceFilter m_Sources;
+    ClockFeedReport m_Report;
+    bool m_PassQueued = false;
 };
 
 #endif

@@ -6,7 +6,7 @@
 
 ShtTimerUdpServer::ShtTimerUdpServer(quint16 pPort, QObject* pParent)
     : QObject(pParent), m_Socket(new QUdpSocket(this)),
-      m_Sources(ClockSourceFilter::FromSettings()) {
+      m_Sources(ClockSourceFilter::FromSettings()), m_Report(QStringLiteral("Shot clock")) {
     connect(m_Socket, &QUdpSocket::readyRead, this, &ShtTimerUdpServer::DoReadRead);
     // Shared so that other programs may listen on the same port; a unicast
     // datagram then reaches only one of the listeners.
@@ -23,22 +23,61 @@ bool ShtTimerUdpServer::IsBound() const {
 }
 
 void ShtTimerUdpServer::DoReadRead() {
-    while (m_Socket->hasPendingDatagrams()) {
+    m_PassQueued = false;
+    // Only the newest time of each shot clock in a pass is passed on, in the
+    // order the clocks first appeared.
+    QList<ClockMessage> newestTimes;
+    auto emitTime = [&](qsizetype pIndex) {
+        const ClockMessage message = newestTimes.takeAt(pIndex);
+        emit OnTimeChanged(message.timerName, static_cast<ShtTimerStatus>(message.status),
+                           long(message.time),
+                           static_cast<ShtTimerCountDirection>(message.direction));
+    };
+    auto indexOf = [&](const QString& pName) -> qsizetype {
+        for (qsizetype i = 0; i < newestTimes.size(); ++i) {
+            if (newestTimes.at(i).timerName == pName) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    for (int i = 0; i < kMaxDatagramsPerPass && m_Socket->hasPendingDatagrams(); ++i) {
         const QNetworkDatagram datagram = m_Socket->receiveDatagram();
         if (!m_Sources.IsAllowed(datagram.senderAddress())) {
-            qDebug() << "Shot clock datagram from" << datagram.senderAddress().toString()
-                     << "is not from a clock source, dropped";
+            m_Report.CountDatagram();
             continue;
         }
         const QList<ClockMessage> messages = m_Decoder.Decode(datagram.data());
         for (const ClockMessage& message : messages) {
-            const auto status = static_cast<ShtTimerStatus>(message.status);
-            if (message.kind == ClockMessage::Status) {
-                emit OnStatusChanged(message.timerName, status);
+            const qsizetype index = indexOf(message.timerName);
+            if (message.kind == ClockMessage::Time) {
+                if (index >= 0) {
+                    newestTimes[index] = message;
+                } else {
+                    newestTimes.append(message);
+                }
             } else {
-                emit OnTimeChanged(message.timerName, status, long(message.time),
-                                   static_cast<ShtTimerCountDirection>(message.direction));
+                // A status keeps its place after the times of its clock.
+                if (index >= 0) {
+                    emitTime(index);
+                }
+                emit OnStatusChanged(message.timerName,
+                                     static_cast<ShtTimerStatus>(message.status));
             }
         }
+    }
+    while (!newestTimes.isEmpty()) {
+        emitTime(0);
+    }
+    FinishPass();
+}
+
+void ShtTimerUdpServer::FinishPass() {
+    m_Report.CountFrames(m_Decoder.TakeRejectedFrames(), m_Decoder.TakeSkippedBytes());
+    m_Report.Report();
+    // The rest waits for the next pass, so the event loop runs in between.
+    if (m_Socket->hasPendingDatagrams() && !m_PassQueued) {
+        m_PassQueued = true;
+        QMetaObject::invokeMethod(this, &ShtTimerUdpServer::DoReadRead, Qt::QueuedConnection);
     }
 }

@@ -1,6 +1,7 @@
 #ifndef QUORRAL_SHTTIMERUDPSERVER_H
 #define QUORRAL_SHTTIMERUDPSERVER_H
 
+#include "clock/clockfeedreport.h"
 #include "clock/clockframedecoder.h"
 #include "clock/clocksourcefilter.h"
 #include "clock/timertypes.h"
@@ -23,6 +24,9 @@ public:
 
     bool IsBound() const;
 
+    // Datagrams read in one pass of the event loop; more wait for the next.
+    static constexpr int kMaxDatagramsPerPass = 16;
+
 signals:
     void OnStatusChanged(const QString& pTimerName, ShtTimerStatus pStatus);
     void OnTimeChanged(const QString& pTimerName, ShtTimerStatus pStatus, long pTime,
@@ -32,9 +36,13 @@ public slots:
     void DoReadRead();
 
 private:
+    void FinishPass();
+
     QUdpSocket* m_Socket = nullptr;
     ClockFrameDecoder m_Decoder{ClockFrameDecoder::ShotClock};
     ClockSourceFilter m_Sources;
+    ClockFeedReport m_Report;
+    bool m_PassQueued = false;
 };
 
 #endif

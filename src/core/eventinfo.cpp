@@ -5,6 +5,12 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+// Every column in table order, the own id first: one list for the load by
+// id and the load-all, so that a whole list is read in one statement.
+static const QString kEventColumns =
+    QStringLiteral("eventid, matchid, period, periodtime, teamid, playerid, eventtype, "
+                   "eventresult, shotcourt, shotpositionx, shotpositiony");
+
 namespace {
 // The event type a result belongs to; 0 for None and unknown results.
 int TypeOfResult(int result) {
@@ -86,16 +92,16 @@ bool EventInfo::DeleteByMatch(int matchId) {
 }
 
 bool EventInfo::LoadAll(int matchId, QList<EventInfo>* out) {
-    return RecordSql::LoadAll(
-        QStringLiteral("SELECT eventid FROM event WHERE matchid=:matchid ORDER BY eventid"), out,
-        QStringLiteral(":matchid"), matchId);
+    return RecordSql::LoadRows(
+        QStringLiteral("SELECT ") + kEventColumns +
+            QStringLiteral(" FROM event WHERE matchid=:matchid ORDER BY eventid"),
+        out, &EventInfo::ReadRow, QStringLiteral(":matchid"), matchId);
 }
 
 bool EventInfo::Load(int eventId, EventInfo* out) {
     QSqlQuery query;
-    query.prepare(QStringLiteral(
-        "SELECT matchid, period, periodtime, teamid, playerid, eventtype, eventresult, "
-        "shotcourt, shotpositionx, shotpositiony FROM event WHERE eventid=:eventid"));
+    query.prepare(QStringLiteral("SELECT ") + kEventColumns +
+                  QStringLiteral(" FROM event WHERE eventid=:eventid"));
     query.bindValue(QStringLiteral(":eventid"), eventId);
     if (!query.exec()) {
         return ShowDatabaseError(query);
@@ -103,18 +109,22 @@ bool EventInfo::Load(int eventId, EventInfo* out) {
     if (!query.next()) {
         return false;
     }
-    out->eventid = eventId;
-    out->matchid = query.value(0).toInt();
-    out->period = query.value(1).toInt();
-    out->periodtime = query.value(2).toInt();
-    out->teamid = query.value(3).toInt();
-    out->playerid = query.value(4).toInt();
-    out->eventtype = query.value(5).toInt();
-    out->eventresult = query.value(6).toInt();
-    out->shotcourt = query.value(7).toInt();
-    out->shotpositionx = query.value(8).toInt();
-    out->shotpositiony = query.value(9).toInt();
+    ReadRow(query, out);
     return true;
+}
+
+void EventInfo::ReadRow(const QSqlQuery& query, EventInfo* out) {
+    out->eventid = query.value(0).toInt();
+    out->matchid = query.value(1).toInt();
+    out->period = query.value(2).toInt();
+    out->periodtime = query.value(3).toInt();
+    out->teamid = query.value(4).toInt();
+    out->playerid = query.value(5).toInt();
+    out->eventtype = query.value(6).toInt();
+    out->eventresult = query.value(7).toInt();
+    out->shotcourt = query.value(8).toInt();
+    out->shotpositionx = query.value(9).toInt();
+    out->shotpositiony = query.value(10).toInt();
 }
 
 void EventInfo::BindColumns(QSqlQuery& query) const {

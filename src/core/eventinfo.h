@@ -118,6 +118,8 @@ public:
     static void RegisterMetaType();
 
 private:
+    // Fills a record from a row of all columns, the own id first.
+    static void ReadRow(const QSqlQuery& query, EventInfo* out);
     void CopyFields(const EventInfo& other);
     // Every column but the id, under its own placeholder.
     void BindColumns(QSqlQuery& query) const;

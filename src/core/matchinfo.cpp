@@ -8,6 +8,14 @@
 
 #include <algorithm>
 
+// Every column in table order, the own id first: one list for the load by
+// id and the load-all, so that a whole list is read in one statement.
+static const QString kMatchColumns =
+    QStringLiteral("matchid, seasonid, date, period, courtswitched, team1id, team2id, team1name, "
+                   "team2name, team1score, team2score, team1periodscore, team2periodscore, "
+                   "team1foul, team2foul, team1fulltimeout, team2fulltimeout, team1partialtimeout, "
+                   "team2partialtimeout, team1oncourtplayers, team2oncourtplayers");
+
 MatchInfo::MatchInfo(const MatchInfo& other) : BaseInfo() {
     CopyFields(other);
 }
@@ -62,18 +70,16 @@ bool MatchInfo::Delete(int matchId) {
 }
 
 bool MatchInfo::LoadAll(int seasonId, QList<MatchInfo>* out) {
-    return RecordSql::LoadAll(
-        QStringLiteral("SELECT matchid FROM match WHERE seasonid=:seasonid ORDER BY matchid"), out,
-        QStringLiteral(":seasonid"), seasonId);
+    return RecordSql::LoadRows(
+        QStringLiteral("SELECT ") + kMatchColumns +
+            QStringLiteral(" FROM match WHERE seasonid=:seasonid ORDER BY matchid"),
+        out, &MatchInfo::ReadRow, QStringLiteral(":seasonid"), seasonId);
 }
 
 bool MatchInfo::Load(int matchId, MatchInfo* out) {
     QSqlQuery query;
-    query.prepare(QStringLiteral(
-        "SELECT seasonid, date, period, courtswitched, team1id, team2id, team1name, team2name, "
-        "team1score, team2score, team1periodscore, team2periodscore, team1foul, team2foul, "
-        "team1fulltimeout, team2fulltimeout, team1partialtimeout, team2partialtimeout, "
-        "team1oncourtplayers, team2oncourtplayers FROM match WHERE matchid=:matchid"));
+    query.prepare(QStringLiteral("SELECT ") + kMatchColumns +
+                  QStringLiteral(" FROM match WHERE matchid=:matchid"));
     query.bindValue(QStringLiteral(":matchid"), matchId);
     if (!query.exec()) {
         return ShowDatabaseError(query);
@@ -81,29 +87,33 @@ bool MatchInfo::Load(int matchId, MatchInfo* out) {
     if (!query.next()) {
         return false;
     }
-    out->mMatchId = matchId;
-    out->mSeasonId = query.value(0).toInt();
-    // Dates are kept as ISO text; the date conversion also reads a date-time text.
-    out->mDate = query.value(1).toDate();
-    out->mPeriod = query.value(2).toInt();
-    out->mCourtSwitched = query.value(3).toBool();
-    out->mTeam1Id = query.value(4).toInt();
-    out->mTeam2Id = query.value(5).toInt();
-    out->mTeam1Name = query.value(6).toString();
-    out->mTeam2Name = query.value(7).toString();
-    out->mTeam1Score = query.value(8).toInt();
-    out->mTeam2Score = query.value(9).toInt();
-    out->mTeam1PeriodScore = TextToList(query.value(10).toString());
-    out->mTeam2PeriodScore = TextToList(query.value(11).toString());
-    out->mTeam1Foul = query.value(12).toInt();
-    out->mTeam2Foul = query.value(13).toInt();
-    out->mTeam1FullTimeout = query.value(14).toInt();
-    out->mTeam2FullTimeout = query.value(15).toInt();
-    out->mTeam1PartialTimeout = query.value(16).toInt();
-    out->mTeam2PartialTimeout = query.value(17).toInt();
-    out->mTeam1OnCourtPlayers = TextToList(query.value(18).toString());
-    out->mTeam2OnCourtPlayers = TextToList(query.value(19).toString());
+    ReadRow(query, out);
     return true;
+}
+
+void MatchInfo::ReadRow(const QSqlQuery& query, MatchInfo* out) {
+    out->mMatchId = query.value(0).toInt();
+    out->mSeasonId = query.value(1).toInt();
+    // Dates are kept as ISO text; the date conversion also reads a date-time text.
+    out->mDate = query.value(2).toDate();
+    out->mPeriod = query.value(3).toInt();
+    out->mCourtSwitched = query.value(4).toBool();
+    out->mTeam1Id = query.value(5).toInt();
+    out->mTeam2Id = query.value(6).toInt();
+    out->mTeam1Name = query.value(7).toString();
+    out->mTeam2Name = query.value(8).toString();
+    out->mTeam1Score = query.value(9).toInt();
+    out->mTeam2Score = query.value(10).toInt();
+    out->mTeam1PeriodScore = TextToList(query.value(11).toString());
+    out->mTeam2PeriodScore = TextToList(query.value(12).toString());
+    out->mTeam1Foul = query.value(13).toInt();
+    out->mTeam2Foul = query.value(14).toInt();
+    out->mTeam1FullTimeout = query.value(15).toInt();
+    out->mTeam2FullTimeout = query.value(16).toInt();
+    out->mTeam1PartialTimeout = query.value(17).toInt();
+    out->mTeam2PartialTimeout = query.value(18).toInt();
+    out->mTeam1OnCourtPlayers = TextToList(query.value(19).toString());
+    out->mTeam2OnCourtPlayers = TextToList(query.value(20).toString());
 }
 
 void MatchInfo::BindColumns(QSqlQuery& query) const {

@@ -81,6 +81,8 @@ signals:
     void OnTeamScoreModified();
 
 private:
+    // Fills a record from a row of all columns, the own id first.
+    static void ReadRow(const QSqlQuery& query, MatchInfo* out);
     void CopyFields(const MatchInfo& other);
     void BindColumns(QSqlQuery& query) const;
     static bool StorePeriodScore(QList<int>& list, int period, int points);

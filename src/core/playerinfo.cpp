@@ -5,6 +5,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+// Every column in table order, the own id first: one list for the load by
+// id and the load-all, so that a whole list is read in one statement.
+static const QString kPlayerColumns =
+    QStringLiteral("playerid, teamid, playernumber, playername, startingplayer, memo");
+
 PlayerInfo::PlayerInfo(const PlayerInfo& other) : BaseInfo() {
     CopyFields(other);
 }
@@ -39,15 +44,16 @@ bool PlayerInfo::Delete(int playerId) {
 }
 
 bool PlayerInfo::LoadAll(int teamId, QList<PlayerInfo>* out) {
-    return RecordSql::LoadAll(
-        QStringLiteral("SELECT playerid FROM player WHERE teamid=:teamid ORDER BY playerid"), out,
-        QStringLiteral(":teamid"), teamId);
+    return RecordSql::LoadRows(
+        QStringLiteral("SELECT ") + kPlayerColumns +
+            QStringLiteral(" FROM player WHERE teamid=:teamid ORDER BY playerid"),
+        out, &PlayerInfo::ReadRow, QStringLiteral(":teamid"), teamId);
 }
 
 bool PlayerInfo::Load(int playerId, PlayerInfo* out) {
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT teamid, playernumber, playername, startingplayer, memo "
-                                 "FROM player WHERE playerid=:playerid"));
+    query.prepare(QStringLiteral("SELECT ") + kPlayerColumns +
+                  QStringLiteral(" FROM player WHERE playerid=:playerid"));
     query.bindValue(QStringLiteral(":playerid"), playerId);
     if (!query.exec()) {
         return ShowDatabaseError(query);
@@ -55,13 +61,17 @@ bool PlayerInfo::Load(int playerId, PlayerInfo* out) {
     if (!query.next()) {
         return false;
     }
-    out->mPlayerId = playerId;
-    out->mTeamId = query.value(0).toInt();
-    out->mPlayerNumber = query.value(1).toString();
-    out->mPlayerName = query.value(2).toString();
-    out->mStartingPlayer = query.value(3).toBool();
-    out->mMemo = query.value(4).toString();
+    ReadRow(query, out);
     return true;
+}
+
+void PlayerInfo::ReadRow(const QSqlQuery& query, PlayerInfo* out) {
+    out->mPlayerId = query.value(0).toInt();
+    out->mTeamId = query.value(1).toInt();
+    out->mPlayerNumber = query.value(2).toString();
+    out->mPlayerName = query.value(3).toString();
+    out->mStartingPlayer = query.value(4).toBool();
+    out->mMemo = query.value(5).toString();
 }
 
 void PlayerInfo::BindColumns(QSqlQuery& query) const {

@@ -38,6 +38,8 @@ public:
     void SetMemo(const QString& memo) { mMemo = memo; }
 
 private:
+    // Fills a record from a row of all columns, the own id first.
+    static void ReadRow(const QSqlQuery& query, PlayerInfo* out);
     void CopyFields(const PlayerInfo& other);
     void BindColumns(QSqlQuery& query) const;
 

@@ -1,5 +1,6 @@
 #include "core/playerstatsinfolist.h"
 
+#include "core/db.h"
 #include "core/playerinfo.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@ bool PlayerStatsInfoList::Load(int matchId, int teamId) {
     if (!PlayerInfo::LoadAll(teamId, &players)) {
         return false;
     }
+    // The rows a first open creates reach the disk in one commit.
+    DbWriteScope scope;
     for (const PlayerInfo& player : players) {
         PlayerStatsInfo stats;
         bool failed = false;
@@ -29,7 +32,7 @@ bool PlayerStatsInfoList::Load(int matchId, int teamId) {
         }
         mList.append(stats);
     }
-    return true;
+    return scope.Commit();
 }
 
 int PlayerStatsInfoList::IndexOfPlayer(int playerId) const {

@@ -15,6 +15,11 @@ bool Run(QSqlQuery& query, const QString& statement, const QString& placeholder,
 }
 } // namespace
 
+bool RecordSql::Select(QSqlQuery& query, const QString& statement, const QString& placeholder,
+                       const QVariant& value) {
+    return Run(query, statement, placeholder, value);
+}
+
 bool RecordSql::Exec(const QString& statement, const QString& placeholder, const QVariant& value) {
     QSqlQuery query;
     return Run(query, statement, placeholder, value);

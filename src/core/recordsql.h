@@ -2,6 +2,7 @@
 #define QUORRAL_RECORDSQL_H
 
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
@@ -31,6 +32,32 @@ bool SelectIds(const QString& statement, QList<int>* ids, const QString& placeho
 // the whole removal instead of leaving orphans behind.
 bool DeleteCascade(const QString& childSelect, const QString& deleteParent,
                    const QString& placeholder, int id, bool (*deleteChild)(int));
+
+// Prepares the statement, binds the one value and executes it.
+bool Select(QSqlQuery& query, const QString& statement, const QString& placeholder = QString(),
+            const QVariant& value = QVariant());
+
+// One record per row of a SELECT of all the record's columns, read by
+// `read`, appended in row order; `out` is not cleared. One statement for the
+// whole list, whatever its length. False only when the SELECT fails.
+template <class T>
+bool LoadRows(const QString& statement, QList<T>* out, void (*read)(const QSqlQuery&, T*),
+              const QString& placeholder = QString(), const QVariant& value = QVariant()) {
+    QList<T> rows;
+    {
+        QSqlQuery query;
+        if (!Select(query, statement, placeholder, value)) {
+            return false;
+        }
+        while (query.next()) {
+            T record;
+            read(query, &record);
+            rows.append(record);
+        }
+    }
+    out->append(rows);
+    return true;
+}
 
 // Loads every id the SELECT gives with T::Load and appends the records that
 // load; `out` is not cleared. False only when the SELECT fails.

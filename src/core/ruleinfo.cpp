@@ -5,6 +5,12 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+// Every column in table order, the own id first: one list for the load by
+// id and the load-all, so that a whole list is read in one statement.
+static const QString kRuleColumns = QStringLiteral(
+    "ruleid, rulename, playernumbers, periodnumbers, periodlength, overtimeperiodlength, "
+    "maxteamfouls, standardpoint1, standardpoint2, resettimeouttimes, resetteamfoulstimes");
+
 RuleInfo::RuleInfo(const RuleInfo& other) : BaseInfo() {
     CopyFields(other);
 }
@@ -45,15 +51,15 @@ bool RuleInfo::Delete(int ruleId) {
 }
 
 bool RuleInfo::LoadAll(QList<RuleInfo>* out) {
-    return RecordSql::LoadAll(QStringLiteral("SELECT ruleid FROM rule ORDER BY ruleid"), out);
+    return RecordSql::LoadRows(QStringLiteral("SELECT ") + kRuleColumns +
+                                   QStringLiteral(" FROM rule ORDER BY ruleid"),
+                               out, &RuleInfo::ReadRow);
 }
 
 bool RuleInfo::Load(int ruleId, RuleInfo* out) {
     QSqlQuery query;
-    query.prepare(QStringLiteral(
-        "SELECT rulename, playernumbers, periodnumbers, periodlength, overtimeperiodlength, "
-        "maxteamfouls, standardpoint1, standardpoint2, resettimeouttimes, resetteamfoulstimes "
-        "FROM rule WHERE ruleid=:ruleid"));
+    query.prepare(QStringLiteral("SELECT ") + kRuleColumns +
+                  QStringLiteral(" FROM rule WHERE ruleid=:ruleid"));
     query.bindValue(QStringLiteral(":ruleid"), ruleId);
     if (!query.exec()) {
         return ShowDatabaseError(query);
@@ -61,18 +67,22 @@ bool RuleInfo::Load(int ruleId, RuleInfo* out) {
     if (!query.next()) {
         return false;
     }
-    out->mRuleId = ruleId;
-    out->mRuleName = query.value(0).toString();
-    out->mPlayerNumbers = query.value(1).toInt();
-    out->mPeriodNumbers = query.value(2).toInt();
-    out->mPeriodLength = query.value(3).toInt();
-    out->mOvertimePeriodLength = query.value(4).toInt();
-    out->mMaxTeamFouls = query.value(5).toInt();
-    out->mStandardPoint1 = query.value(6).toInt();
-    out->mStandardPoint2 = query.value(7).toInt();
-    out->mResetTimeoutTimes = query.value(8).toInt();
-    out->mResetTeamFoulsTimes = query.value(9).toInt();
+    ReadRow(query, out);
     return true;
+}
+
+void RuleInfo::ReadRow(const QSqlQuery& query, RuleInfo* out) {
+    out->mRuleId = query.value(0).toInt();
+    out->mRuleName = query.value(1).toString();
+    out->mPlayerNumbers = query.value(2).toInt();
+    out->mPeriodNumbers = query.value(3).toInt();
+    out->mPeriodLength = query.value(4).toInt();
+    out->mOvertimePeriodLength = query.value(5).toInt();
+    out->mMaxTeamFouls = query.value(6).toInt();
+    out->mStandardPoint1 = query.value(7).toInt();
+    out->mStandardPoint2 = query.value(8).toInt();
+    out->mResetTimeoutTimes = query.value(9).toInt();
+    out->mResetTeamFoulsTimes = query.value(10).toInt();
 }
 
 bool RuleInfo::LoadByName(const QString& name, RuleInfo* out) {

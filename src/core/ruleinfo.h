@@ -18,6 +18,8 @@ enum Value { EndOfPeriod = 0, EndOfHalf = 1 };
 }
 
 // A named rule set; one row of table rule.
+class QSqlQuery;
+
 class RuleInfo : public BaseInfo {
     Q_OBJECT
 public:
@@ -63,6 +65,8 @@ public:
     void SetResetTeamFoulsTimes(int value) { mResetTeamFoulsTimes = value; }
 
 private:
+    // Fills a record from a row of all columns, the own id first.
+    static void ReadRow(const QSqlQuery& query, RuleInfo* out);
     void CopyFields(const RuleInfo& other);
     void SetPreset(const QString& name, int players, int periods, int periodLength,
                    int overtimeLength, int maxTeamFouls, int point1, int point2, int resetTimeouts,

@@ -6,6 +6,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+// Every column in table order, the own id first: one list for the load by
+// id and the load-all, so that a whole list is read in one statement.
+static const QString kSeasonColumns = QStringLiteral("seasonid, seasonname, ruleid");
+
 SeasonInfo::SeasonInfo(const SeasonInfo& other)
     : BaseInfo(), mSeasonId(other.mSeasonId), mSeasonName(other.mSeasonName),
       mRuleId(other.mRuleId) {}
@@ -32,12 +36,15 @@ bool SeasonInfo::Delete(int seasonId) {
 }
 
 bool SeasonInfo::LoadAll(QList<SeasonInfo>* out) {
-    return RecordSql::LoadAll(QStringLiteral("SELECT seasonid FROM season ORDER BY seasonid"), out);
+    return RecordSql::LoadRows(QStringLiteral("SELECT ") + kSeasonColumns +
+                                   QStringLiteral(" FROM season ORDER BY seasonid"),
+                               out, &SeasonInfo::ReadRow);
 }
 
 bool SeasonInfo::Load(int seasonId, SeasonInfo* out) {
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT seasonname, ruleid FROM season WHERE seasonid=:seasonid"));
+    query.prepare(QStringLiteral("SELECT ") + kSeasonColumns +
+                  QStringLiteral(" FROM season WHERE seasonid=:seasonid"));
     query.bindValue(QStringLiteral(":seasonid"), seasonId);
     if (!query.exec()) {
         return ShowDatabaseError(query);
@@ -45,10 +52,14 @@ bool SeasonInfo::Load(int seasonId, SeasonInfo* out) {
     if (!query.next()) {
         return false;
     }
-    out->mSeasonId = seasonId;
-    out->mSeasonName = query.value(0).toString();
-    out->mRuleId = query.value(1).toInt();
+    ReadRow(query, out);
     return true;
+}
+
+void SeasonInfo::ReadRow(const QSqlQuery& query, SeasonInfo* out) {
+    out->mSeasonId = query.value(0).toInt();
+    out->mSeasonName = query.value(1).toString();
+    out->mRuleId = query.value(2).toInt();
 }
 
 bool SeasonInfo::Insert() {

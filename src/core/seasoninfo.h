@@ -8,6 +8,8 @@
 #include <QString>
 
 // A season and the rule set its matches follow; one row of table season.
+class QSqlQuery;
+
 class SeasonInfo : public BaseInfo {
     Q_OBJECT
 public:
@@ -32,6 +34,8 @@ public:
     void SetRuleId(int ruleId) { mRuleId = ruleId; }
 
 private:
+    // Fills a record from a row of all columns, the own id first.
+    static void ReadRow(const QSqlQuery& query, SeasonInfo* out);
     int mSeasonId = -1;
     QString mSeasonName;
     int mRuleId = -1;

@@ -6,6 +6,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+// Every column in table order, the own id first: one list for the load by
+// id and the load-all, so that a whole list is read in one statement.
+static const QString kTeamColumns =
+    QStringLiteral("teamid, seasonid, teamname, teamnickname, leader, coach, memo, logopath");
+
 TeamInfo::TeamInfo(const TeamInfo& other) : BaseInfo() {
     CopyFields(other);
 }
@@ -44,15 +49,16 @@ bool TeamInfo::Delete(int teamId) {
 }
 
 bool TeamInfo::LoadAll(int seasonId, QList<TeamInfo>* out) {
-    return RecordSql::LoadAll(
-        QStringLiteral("SELECT teamid FROM team WHERE seasonid=:seasonid ORDER BY teamid"), out,
-        QStringLiteral(":seasonid"), seasonId);
+    return RecordSql::LoadRows(
+        QStringLiteral("SELECT ") + kTeamColumns +
+            QStringLiteral(" FROM team WHERE seasonid=:seasonid ORDER BY teamid"),
+        out, &TeamInfo::ReadRow, QStringLiteral(":seasonid"), seasonId);
 }
 
 bool TeamInfo::Load(int teamId, TeamInfo* out) {
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT seasonid, teamname, teamnickname, leader, coach, memo, "
-                                 "logopath FROM team WHERE teamid=:teamid"));
+    query.prepare(QStringLiteral("SELECT ") + kTeamColumns +
+                  QStringLiteral(" FROM team WHERE teamid=:teamid"));
     query.bindValue(QStringLiteral(":teamid"), teamId);
     if (!query.exec()) {
         return ShowDatabaseError(query);
@@ -60,15 +66,19 @@ bool TeamInfo::Load(int teamId, TeamInfo* out) {
     if (!query.next()) {
         return false;
     }
-    out->mTeamId = teamId;
-    out->mSeasonId = query.value(0).toInt();
-    out->mTeamName = query.value(1).toString();
-    out->mTeamNickname = query.value(2).toString();
-    out->mLeader = query.value(3).toString();
-    out->mCoach = query.value(4).toString();
-    out->mMemo = query.value(5).toString();
-    out->mLogoPath = query.value(6).toString();
+    ReadRow(query, out);
     return true;
+}
+
+void TeamInfo::ReadRow(const QSqlQuery& query, TeamInfo* out) {
+    out->mTeamId = query.value(0).toInt();
+    out->mSeasonId = query.value(1).toInt();
+    out->mTeamName = query.value(2).toString();
+    out->mTeamNickname = query.value(3).toString();
+    out->mLeader = query.value(4).toString();
+    out->mCoach = query.value(5).toString();
+    out->mMemo = query.value(6).toString();
+    out->mLogoPath = query.value(7).toString();
 }
 
 void TeamInfo::BindColumns(QSqlQuery& query) const {

@@ -44,6 +44,8 @@ public:
     void SetLogoPath(const QString& path) { mLogoPath = path; }
 
 private:
+    // Fills a record from a row of all columns, the own id first.
+    static void ReadRow(const QSqlQuery& query, TeamInfo* out);
     void CopyFields(const TeamInfo& other);
     void BindColumns(QSqlQuery& query) const;
 

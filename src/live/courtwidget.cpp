@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -84,9 +85,33 @@ CourtWidget::CourtWidget(QWidget* parent, EventInfoList* events) : QWidget(paren
 }
 
 void CourtWidget::SetPrompt(const QString& text, const QColor& colour) {
+    if (text == prompt && colour == promptColor) {
+        return;
+    }
     prompt = text;
     promptColor = colour;
-    repaint();
+    update(PromptBand());
+}
+
+void CourtWidget::SetMirrored(int pMirrored) {
+    if (pMirrored != mirrored) {
+        mirrored = pMirrored;
+        update();
+    }
+}
+
+void CourtWidget::SetCourtSwitched(bool pCourtSwitched) {
+    if (pCourtSwitched != courtSwitched) {
+        courtSwitched = pCourtSwitched;
+        update();
+    }
+}
+
+void CourtWidget::SetTeamName(const QString& pTeamName) {
+    if (pTeamName != teamName) {
+        teamName = pTeamName;
+        update();
+    }
 }
 
 bool CourtWidget::IsInThreePointArea(const QPoint& position) {
@@ -114,16 +139,71 @@ void CourtWidget::DoShotBlocked() {
     emit OnShotMethodSelected(ShotMethod::Blocked);
 }
 
-void CourtWidget::DoEventAppended(int) {
-    repaint();
+bool CourtWidget::HasMarkerHere(const EventInfo& pEvent) const {
+    if (pEvent.GetShotCourt() != ShownShotCourt()) {
+        return false;
+    }
+    switch (pEvent.GetEventResult()) {
+    case EventInfo::OnePointMiss:
+    case EventInfo::TwoPointMiss:
+    case EventInfo::ThreePointMiss:
+    case EventInfo::OnePointBlocked:
+    case EventInfo::TwoPointBlocked:
+    case EventInfo::ThreePointBlocked:
+    case EventInfo::OnePointMade:
+    case EventInfo::TwoPointMade:
+    case EventInfo::ThreePointMade:
+        return true;
+    default:
+        return false;
+    }
 }
 
-void CourtWidget::DoEventModified(int, const EventInfo&) {
-    repaint();
+void CourtWidget::DoEventAppended(int pEventIndex) {
+    if (!events || pEventIndex < 0 || pEventIndex >= events->Count()) {
+        return;
+    }
+    const EventInfo& event = events->At(pEventIndex);
+    if (!HasMarkerHere(event)) {
+        return;
+    }
+    if (pEventIndex != events->Count() - 1) {
+        // Not at the end: the drawing order changes.
+        layerStale = true;
+        update();
+        return;
+    }
+    update(MarkerRect(event));
 }
 
-void CourtWidget::DoEventRemoved(int, const EventInfo&) {
-    repaint();
+void CourtWidget::DoEventModified(int pEventIndex, const EventInfo& pOriginalEventInfo) {
+    const bool wasHere = HasMarkerHere(pOriginalEventInfo);
+    const bool isHere = events && pEventIndex >= 0 && pEventIndex < events->Count() &&
+                        HasMarkerHere(events->At(pEventIndex));
+    if (!wasHere && !isHere) {
+        return;
+    }
+    if (wasHere && isHere) {
+        // Naming the shooter changes nothing that is drawn.
+        const EventInfo& now = events->At(pEventIndex);
+        if (now.GetEventResult() == pOriginalEventInfo.GetEventResult() &&
+            now.GetShotPositionX() == pOriginalEventInfo.GetShotPositionX() &&
+            now.GetShotPositionY() == pOriginalEventInfo.GetShotPositionY()) {
+            return;
+        }
+    }
+    layerStale = true;
+    update();
+}
+
+void CourtWidget::DoEventRemoved(int pEventIndex, const EventInfo& pOriginalEventInfo) {
+    if (HasMarkerHere(pOriginalEventInfo)) {
+        layerStale = true;
+        update();
+    } else if (pEventIndex < layerEvents) {
+        // The layer's markers stay as they are; only the count moves.
+        --layerEvents;
+    }
 }
 
 void CourtWidget::mousePressEvent(QMouseEvent* event) {
@@ -154,10 +234,125 @@ void CourtWidget::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+QRect CourtWidget::MarkerRect(const EventInfo& pEvent) const {
+    const double W = width();
+    const double H = height();
+    int cx;
+    int cy;
+    if (mirrored) {
+        cx = Trunc((1400 - pEvent.GetShotPositionX()) / 1400.0 * W);
+        cy = Trunc((1500 - pEvent.GetShotPositionY()) / 1500.0 * H);
+    } else {
+        cx = Trunc(pEvent.GetShotPositionX() / 1400.0 * W);
+        cy = Trunc(pEvent.GetShotPositionY() / 1500.0 * H);
+    }
+    // Shape of +-3 px, halo pen 7 px wide, antialiasing: 8 px covers it.
+    return QRect(cx - 8, cy - 8, 17, 17);
+}
+
+QRect CourtWidget::PromptBand() const {
+    const int h = height();
+    // The box, its one-pixel outline offsets and a pixel of antialiasing.
+    return QRect(0, h - h / 15 - 2, width(), h / 20 + 4);
+}
+
 void CourtWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Antialiased pixels blend a little differently into an opaque and into
+    // a transparent target: the layer takes the format of what it is copied
+    // into, so the copy equals drawing there directly.
+    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+    const QPaintDevice* target =
+        painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (target && target->devType() == QInternal::Image) {
+        format = static_cast<const QImage*>(target)->format();
+    } else if (target && target->devType() == QInternal::Pixmap &&
+               !static_cast<const QPixmap*>(target)->hasAlphaChannel()) {
+        format = QImage::Format_RGB32;
+    }
+    SyncLayer(format);
+    painter.drawImage(0, 0, layer);
+}
 
+void CourtWidget::SyncLayer(QImage::Format pFormat) {
+    const qreal ratio = devicePixelRatioF();
+    if (layer.format() != pFormat) {
+        layer = QImage(size() * ratio, pFormat);
+        layerStale = true;
+    }
+    if (layerStale || layer.isNull() || layerSize != size() || layerRatio != ratio ||
+        layerMirrored != mirrored || layerCourt != ShownShotCourt() || layerTeamName != teamName ||
+        (events ? events->Count() : 0) < layerEvents) {
+        RebuildLayer();
+        return;
+    }
+    if (prompt != layerPrompt || promptColor != layerPromptColor) {
+        RedrawBand(PromptBand());
+        layerPrompt = prompt;
+        layerPromptColor = promptColor;
+    }
+    if (events && events->Count() > layerEvents) {
+        QPainter painter(&layer);
+        BeginLikeWidget(painter);
+        for (int i = layerEvents; i < events->Count(); ++i) {
+            DrawMarker(painter, events->At(i));
+        }
+        layerEvents = events->Count();
+    }
+}
+
+void CourtWidget::BeginLikeWidget(QPainter& painter) const {
+    // What a painter on the widget itself starts with (no brush: the
+    // made-shot circle stays hollow), so the layer matches a direct paint.
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setFont(font());
+    painter.setLayoutDirection(layoutDirection());
+    painter.setRenderHint(QPainter::Antialiasing);
+}
+
+void CourtWidget::RebuildLayer() {
+    const qreal ratio = devicePixelRatioF();
+    layer = QImage(size() * ratio,
+                   layer.isNull() ? QImage::Format_ARGB32_Premultiplied : layer.format());
+    layer.setDevicePixelRatio(ratio);
+    // Text sizes follow the widget's resolution, as when painting on it.
+    layer.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    layer.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    layerSize = size();
+    layerRatio = ratio;
+    layerMirrored = mirrored;
+    layerCourt = ShownShotCourt();
+    layerTeamName = teamName;
+    layerPrompt = prompt;
+    layerPromptColor = promptColor;
+    layerEvents = events ? events->Count() : 0;
+    layerStale = false;
+    RedrawBand(rect());
+}
+
+void CourtWidget::RedrawBand(const QRect& pBand) {
+    const QRect band = pBand.intersected(rect());
+    if (band.isEmpty()) {
+        return;
+    }
+    QPainter painter(&layer);
+    BeginLikeWidget(painter);
+    painter.setClipRect(band);
+    DrawCourt(painter, band);
+    if (!events) {
+        return;
+    }
+    for (int i = 0; i < layerEvents && i < events->Count(); ++i) {
+        const EventInfo& event = events->At(i);
+        if (HasMarkerHere(event) && MarkerRect(event).intersects(band)) {
+            DrawMarker(painter, event);
+        }
+    }
+}
+
+void CourtWidget::DrawCourt(QPainter& painter, const QRect& pBand) const {
+    // The widget's own background (the floor tiles, anchored at its corner).
+    painter.fillRect(pBand, palette().brush(backgroundRole()));
     const int w = width();
     const int h = height();
     const double W = w;
@@ -207,17 +402,16 @@ void CourtWidget::paintEvent(QPaintEvent*) {
 
     painter.setFont(font);
     DrawOutlined(painter, QRect(0, h - h / 15, w, boxHeight), prompt, promptColor);
+}
 
-    // Markers, over the texts.
-    if (!events) {
+void CourtWidget::DrawMarker(QPainter& painter, const EventInfo& event) const {
+    if (event.GetShotCourt() != ShownShotCourt()) {
         return;
     }
-    const int shown = ShownShotCourt();
-    for (int i = 0; i < events->Count(); ++i) {
-        const EventInfo& event = events->At(i);
-        if (event.GetShotCourt() != shown) {
-            continue;
-        }
+    const double W = width();
+    const double H = height();
+    {
+        // Kept as one block so the shape code reads as before.
         const int result = event.GetEventResult();
         enum { Cross, Triangle, Circle } shape;
         switch (result) {
@@ -237,7 +431,7 @@ void CourtWidget::paintEvent(QPaintEvent*) {
             shape = Circle;
             break;
         default:
-            continue;
+            return;
         }
 
         int cx;

@@ -4,6 +4,7 @@
 #include "core/eventinfo.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -31,8 +32,14 @@ public:
 
     static bool IsInThreePointArea(const QPoint& position);
 
-    // Written by the main window when it places the widgets and on a side
-    // swap; repaint after changing them.
+    // Each setter requests one repaint when the value changes.
+    void SetMirrored(int pMirrored);
+    void SetCourtSwitched(bool pCourtSwitched);
+    void SetTeamName(const QString& pTeamName);
+
+    // Still written directly by older callers; the drawing compares them
+    // with what its cached picture shows, so a direct write is never missed,
+    // but only the setters request the repaint.
     int mirrored = 0;
     bool courtSwitched = false;
     QString teamName;
@@ -55,6 +62,22 @@ protected:
 private:
     // The shot court (1 or 2) whose shots this widget draws.
     int ShownShotCourt() const;
+    // Whether the event puts a marker on this court as it is now set.
+    bool HasMarkerHere(const EventInfo& pEvent) const;
+    // The pixels a marker may touch, halo and antialiasing included.
+    QRect MarkerRect(const EventInfo& pEvent) const;
+    // The strip the prompt and its outline may touch.
+    QRect PromptBand() const;
+
+    // The picture is kept in `layer`: rebuilt whole when the size, the side,
+    // the team name or an already drawn event changes; extended by one marker
+    // per appended shot; redrawn only in the prompt's strip for a new prompt.
+    void SyncLayer(QImage::Format pFormat);
+    void RebuildLayer();
+    void RedrawBand(const QRect& pBand);
+    void BeginLikeWidget(QPainter& pPainter) const;
+    void DrawCourt(QPainter& pPainter, const QRect& pBand) const;
+    void DrawMarker(QPainter& pPainter, const EventInfo& pEvent) const;
 
     EventInfoList* events;
     QString prompt;
@@ -63,6 +86,18 @@ private:
     QActionGroup* shotMethodGroup;
     QAction* missAction;
     QAction* blockedAction;
+
+    QImage layer;
+    bool layerStale = true;
+    QSize layerSize;
+    qreal layerRatio = 0;
+    int layerMirrored = 0;
+    int layerCourt = 0;
+    QString layerTeamName;
+    QString layerPrompt;
+    QColor layerPromptColor;
+    // Events of the log, from the first, whose markers the layer holds.
+    int layerEvents = 0;
 };
 
 #endif

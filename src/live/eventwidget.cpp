@@ -2,6 +2,7 @@
 
 #include "core/eventinfo.h"
 #include "core/eventinfolist.h"
+#include "core/matchinfo.h"
 #include "core/msgbox.h"
 #include "core/playerinfo.h"
 #include "core/teaminfo.h"
@@ -70,11 +71,34 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
 
     eventTree->setItemDelegate(new EventItemDelegate(this, events, match, team1Stats, team2Stats));
 
+    // The names of both teams and their players, read once: a row takes
+    // them from here instead of two lookups in the database.
+    if (match) {
+        for (int teamId : {match->GetTeam1Id(), match->GetTeam2Id()}) {
+            TeamInfo team;
+            if (TeamInfo::Load(teamId, &team)) {
+                teamNames.insert(teamId, team.GetTeamName());
+            }
+            QList<PlayerInfo> players;
+            PlayerInfo::LoadAll(teamId, &players);
+            for (const PlayerInfo& player : players) {
+                playerTexts.insert(player.GetPlayerId(), PlayerText(player));
+            }
+        }
+    }
+
+    QList<QTreeWidgetItem*> items;
+    items.reserve(events->Count());
     for (int i = 0; i < events->Count(); ++i) {
         QTreeWidgetItem* item = NewItem();
-        eventTree->addTopLevelItem(item);
+        items.append(item);
         FillItem(item, events->At(i));
     }
+    eventTree->addTopLevelItems(items);
+}
+
+QString EventWidget::PlayerText(const PlayerInfo& pPlayer) {
+    return pPlayer.GetPlayerNumber() + QLatin1Char(' ') + pPlayer.GetPlayerName();
 }
 
 EventWidget::~EventWidget() {
@@ -97,6 +121,8 @@ void EventWidget::FillItem(QTreeWidgetItem* pItem, const EventInfo& pEventInfo) 
     pItem->setData(2, Qt::UserRole, pEventInfo.GetTeamId());
     if (pEventInfo.GetTeamId() < 0) {
         pItem->setText(2, QString());
+    } else if (teamNames.contains(pEventInfo.GetTeamId())) {
+        pItem->setText(2, teamNames.value(pEventInfo.GetTeamId()));
     } else {
         TeamInfo team;
         if (!TeamInfo::Load(pEventInfo.GetTeamId(), &team)) {
@@ -109,13 +135,15 @@ void EventWidget::FillItem(QTreeWidgetItem* pItem, const EventInfo& pEventInfo) 
     pItem->setData(3, Qt::UserRole, pEventInfo.GetPlayerId());
     if (pEventInfo.GetPlayerId() < 0) {
         pItem->setText(3, QString());
+    } else if (playerTexts.contains(pEventInfo.GetPlayerId())) {
+        pItem->setText(3, playerTexts.value(pEventInfo.GetPlayerId()));
     } else {
         PlayerInfo player;
         if (!PlayerInfo::Load(pEventInfo.GetPlayerId(), &player)) {
             MsgBox::ShowCritical(this, tr("Error when load player info."));
             return;
         }
-        pItem->setText(3, player.GetPlayerNumber() + QLatin1Char(' ') + player.GetPlayerName());
+        pItem->setText(3, PlayerText(player));
     }
 
     pItem->setData(4, Qt::UserRole, pEventInfo.GetEventType());

@@ -1,12 +1,15 @@
 #ifndef QUORRAL_EVENTWIDGET_H
 #define QUORRAL_EVENTWIDGET_H
 
+#include <QHash>
 #include <QPersistentModelIndex>
+#include <QString>
 #include <QWidget>
 
 class EventInfo;
 class EventInfoList;
 class MatchInfo;
+class PlayerInfo;
 class PlayerStatsInfoList;
 class QAction;
 class QMenu;
@@ -36,7 +39,12 @@ protected slots:
     void DoContextMenu(const QPoint& pPos);
 
 private:
+    static QString PlayerText(const PlayerInfo& pPlayer);
+
     EventInfoList* events;
+    // Team name and "number name" of the match's two teams and their players.
+    QHash<int, QString> teamNames;
+    QHash<int, QString> playerTexts;
     QTreeWidget* eventTree;
     QAction* removeAction;
     QMenu* contextMenu;

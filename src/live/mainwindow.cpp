@@ -578,7 +578,6 @@ QString MainWindow::GetActionPromptText(int pAction) const {
 void MainWindow::ShowPromptOnCourt(CourtWidget* pCourt, int pAction) {
     pCourt->SetPrompt(GetActionPromptText(pAction),
                       pAction == PendingAction::SelectShotPosition ? Qt::cyan : Qt::white);
-    pCourt->repaint();
 }
 
 void MainWindow::SetCourtActions(int pSide1, int pSide2) {
@@ -849,8 +848,6 @@ void MainWindow::DoPlayerSelected(int pTeamId, int pPlayerId) {
         const QString prompt = tr("Select an action first");
         court1->SetPrompt(prompt, Qt::yellow);
         court2->SetPrompt(prompt, Qt::yellow);
-        court1->repaint();
-        court2->repaint();
         return;
     }
     }

@@ -12,13 +12,21 @@ PlayerButtonEx::PlayerButtonEx(QWidget* parent) : PlayerButton(parent), state(1)
 void PlayerButtonEx::SetState(const int& pState) {
     state = pState;
     if (state == 0) {
-        setStyleSheet(QStringLiteral("background-color: rgb(0,200,0)"));
+        ShowStyle(QStringLiteral("background-color: rgb(0,200,0)"));
     } else if (state == 1) {
         const QColor c = savedPalette.color(savedPalette.currentColorGroup(), QPalette::Button);
-        setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3)")
-                          .arg(c.red())
-                          .arg(c.green())
-                          .arg(c.blue()));
+        ShowStyle(QStringLiteral("background-color: rgb(%1,%2,%3)")
+                      .arg(c.red())
+                      .arg(c.green())
+                      .arg(c.blue()));
+    }
+}
+
+void PlayerButtonEx::ShowStyle(const QString& pStyle) {
+    // Setting a style sheet re-polishes and repaints the button even when
+    // it is the same text: a substitution would redo every button.
+    if (styleSheet() != pStyle) {
+        setStyleSheet(pStyle);
     }
 }
 

@@ -17,6 +17,8 @@ public:
     // 0: on court (green); 1: normal colour; other values change nothing.
     void SetState(const int& state);
     int GetState() const { return state; }
+    // Sets the style sheet only when it differs from the one shown.
+    void ShowStyle(const QString& pStyle);
 
 signals:
     void OnLeftClicked();

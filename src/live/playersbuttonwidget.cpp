@@ -48,7 +48,7 @@ void PlayersButtonWidget::UpdateOnCourtPlayers(const QList<PlayerStatsInfo>& onC
 void PlayersButtonWidget::SetSelectedPlayer(int playerId) {
     for (PlayerButtonEx* button : buttons) {
         if (playerId >= 0 && button->playerId == playerId)
-            button->setStyleSheet(QStringLiteral("background-color: rgb(255,128,0)"));
+            button->ShowStyle(QStringLiteral("background-color: rgb(255,128,0)"));
         else
             button->SetState(button->GetState());
     }

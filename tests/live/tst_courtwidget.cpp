@@ -360,8 +360,9 @@ private slots:
         QCOMPARE(places.at(0).at(0).toPoint(), QPoint(400, 600));
     }
 
-    // The widget repaints at once on every change of the log and of the
-    // prompt, and the picture follows the log.
+    // The widget asks for a repaint on every change of the log that puts
+    // something on it and on every new prompt (painted when the event loop
+    // runs), and the picture follows the log.
     void followsEventLog() {
         EventInfoList events;
         CourtWidget court(nullptr, &events);
@@ -372,6 +373,7 @@ private slots:
         court.installEventFilter(&paints);
 
         events.AppendEvent(1, 1, 100, 1, 10, EventInfo::Shot, EventInfo::TwoPointMade, 1, 400, 600);
+        QCoreApplication::processEvents();
         QVERIFY(paints.count >= 1);
         QImage image = court.grab().toImage();
         QCOMPARE(int(ReadMark(image, 200, 210).shape), int(Circle));
@@ -381,25 +383,29 @@ private slots:
         changed.SetShotPositionX(1000);
         paints.count = 0;
         QVERIFY(events.ModifyEvent(0, changed));
+        QCoreApplication::processEvents();
         QVERIFY(paints.count >= 1);
         image = court.grab().toImage();
         QCOMPARE(ReadMark(image, 200, 210).box, QRect());
         QCOMPARE(int(ReadMark(image, 500, 210).shape), int(Triangle));
 
-        // A non-shot event without a place changes nothing on the court but
-        // still repaints.
+        // A non-shot event without a place changes nothing on the court and
+        // does not repaint it.
         paints.count = 0;
         events.AppendEvent(1, 1, 110, 1, 10, EventInfo::Steal, 0, 0, 0, 0);
-        QVERIFY(paints.count >= 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 0);
 
         paints.count = 0;
         QVERIFY(events.RemoveEvent(0));
+        QCoreApplication::processEvents();
         QVERIFY(paints.count >= 1);
         image = court.grab().toImage();
         QCOMPARE(ReadMark(image, 500, 210).box, QRect());
 
         paints.count = 0;
         court.SetPrompt(QStringLiteral("Steal By"), Qt::yellow);
+        QCoreApplication::processEvents();
         QVERIFY(paints.count >= 1);
         QCOMPARE(court.GetPrompt(), QStringLiteral("Steal By"));
     }

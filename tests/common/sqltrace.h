@@ -1,0 +1,34 @@
+#ifndef QUORRAL_SQLTRACE_H
+#define QUORRAL_SQLTRACE_H
+
+#include <QString>
+#include <QStringList>
+
+// Counts the SQL statements run on the default connection while it lives,
+// through SQLite's own trace hook, so a test sees every statement the
+// program runs, prepared or not.
+class SqlTrace {
+public:
+    SqlTrace();
+    ~SqlTrace();
+    SqlTrace(const SqlTrace&) = delete;
+    SqlTrace& operator=(const SqlTrace&) = delete;
+
+    bool IsActive() const { return m_Active; }
+    int Statements() const { return m_Statements.size(); }
+    // Statements whose text starts with SELECT.
+    int Selects() const;
+    // Statements whose text starts with COMMIT or END.
+    int Commits() const;
+    QStringList Texts() const { return m_Statements; }
+    void Clear() { m_Statements.clear(); }
+
+private:
+    static int Callback(unsigned pType, void* pContext, void* pStatement, void* pText);
+
+    void* m_Handle = nullptr;
+    bool m_Active = false;
+    QStringList m_Statements;
+};
+
+#endif

@@ -1,0 +1,166 @@
+#include "quorraltest.h"
+
+#include "core/eventinfolist.h"
+#include "live/courtwidget.h"
+
+#include <memory>
+
+namespace {
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* pWidget) { pWidget->installEventFilter(this); }
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* pEvent) override {
+        paints += pEvent->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// The picture a new widget draws from scratch in the same state.
+QImage Fresh(const CourtWidget& pShown, EventInfoList* pEvents) {
+    CourtWidget fresh(nullptr, pEvents);
+    fresh.SetMirrored(pShown.mirrored);
+    fresh.SetCourtSwitched(pShown.courtSwitched);
+    fresh.SetTeamName(pShown.teamName);
+    fresh.SetPrompt(pShown.GetPrompt(), pShown.GetPromptColor());
+    fresh.resize(pShown.size());
+    return fresh.grab().toImage();
+}
+} // namespace
+
+// The court keeps its picture between paints: what it shows after any series
+// of changes equals a drawing from scratch, and it paints once per change
+// that puts something on it, never for one that does not.
+class TestCourtLayer : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EventInfoList> log;
+    CourtWidget* court = nullptr;
+    PaintCount* count = nullptr;
+
+    void Settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    // Paints while the change is handled, before any grab.
+    template <typename F> int PaintsOf(F pChange) {
+        Settle();
+        count->paints = 0;
+        pChange();
+        Settle();
+        return count->paints;
+    }
+    void Shot(int pCourt, int pResult, int pX, int pY) {
+        log->AppendEvent(1, 1, 100, 7, 70, EventInfo::Shot, pResult, pCourt, pX, pY);
+    }
+
+private slots:
+    void init() {
+        QVERIFY(TestEnv::OpenEmptyDatabase());
+        QVERIFY(EventInfo::CreateTable());
+        log.reset(new EventInfoList);
+        court = new CourtWidget(nullptr, log.get());
+        court->SetTeamName(QStringLiteral("Home"));
+        court->SetPrompt(QStringLiteral("Left click: Miss, Right click: Shot"), Qt::white);
+        court->resize(560, 600);
+        court->show();
+        QVERIFY(QTest::qWaitForWindowExposed(court));
+        count = new PaintCount(court);
+        Settle();
+    }
+    void cleanup() {
+        delete count;
+        delete court;
+        log.reset();
+    }
+
+    void picturesEqualAFreshDrawing() {
+        // Made, missed and blocked shots, one on top of another and one under
+        // the prompt's strip.
+        Shot(1, EventInfo::TwoPointMade, 300, 700);
+        Settle();
+        Shot(1, EventInfo::ThreePointMiss, 302, 702);
+        Shot(1, EventInfo::TwoPointBlocked, 700, 1420);
+        Shot(2, EventInfo::ThreePointMade, 500, 500);
+        Settle();
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+
+        court->SetPrompt(QStringLiteral("Shot By"), Qt::cyan);
+        Settle();
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+
+        EventInfo changed = log->At(0);
+        changed.SetEventResult(EventInfo::TwoPointMiss);
+        QVERIFY(log->ModifyEvent(0, changed));
+        Settle();
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+
+        QVERIFY(log->RemoveEvent(1));
+        Shot(1, EventInfo::OnePointMade, 150, 750);
+        Settle();
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+
+        court->resize(373, 400);
+        Settle();
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+
+        court->SetMirrored(1);
+        court->SetCourtSwitched(true);
+        court->SetTeamName(QStringLiteral("Away"));
+        Settle();
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+    }
+
+    void paintsOncePerChangeOnIt() {
+        QCOMPARE(PaintsOf([&] { Shot(1, EventInfo::TwoPointMade, 300, 700); }), 1);
+        QCOMPARE(PaintsOf([&] {
+                     court->SetPrompt(QStringLiteral("Shot By"), Qt::white);
+                     court->SetPrompt(QStringLiteral("Assist By"), Qt::white);
+                 }),
+                 1);
+        EventInfo changed = log->At(0);
+        changed.SetEventResult(EventInfo::TwoPointMiss);
+        QCOMPARE(PaintsOf([&] { log->ModifyEvent(0, changed); }), 1);
+        // The shooter named afterwards changes nothing drawn.
+        changed.SetPlayerId(71);
+        QCOMPARE(PaintsOf([&] { log->ModifyEvent(0, changed); }), 0);
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+        QCOMPARE(PaintsOf([&] { court->SetMirrored(1); }), 1);
+    }
+
+    void noPaintForWhatPutsNothingOnIt_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("shotCourt");
+        QTest::newRow("shot on the other court")
+            << int(EventInfo::Shot) << int(EventInfo::TwoPointMade) << 2;
+        QTest::newRow("cancelled point")
+            << int(EventInfo::Shot) << int(EventInfo::CancelPoint) << 1;
+        QTest::newRow("timeout") << int(EventInfo::Timeout) << int(EventInfo::Full) << 0;
+        QTest::newRow("foul") << int(EventInfo::DefensiveFoul) << int(EventInfo::None) << 0;
+    }
+    void noPaintForWhatPutsNothingOnIt() {
+        QFETCH(int, type);
+        QFETCH(int, result);
+        QFETCH(int, shotCourt);
+        Shot(1, EventInfo::TwoPointMade, 300, 700);
+        auto append = [&] {
+            log->AppendEvent(1, 1, 100, 7, 70, type, result, shotCourt, 900, 900);
+        };
+        QCOMPARE(PaintsOf(append), 0);
+        EventInfo changed = log->At(1);
+        changed.SetPeriodTime(50);
+        QCOMPARE(PaintsOf([&] { log->ModifyEvent(1, changed); }), 0);
+        QCOMPARE(PaintsOf([&] { log->RemoveEvent(1); }), 0);
+        QCOMPARE(PaintsOf([&] { court->SetPrompt(court->GetPrompt(), court->GetPromptColor()); }),
+                 0);
+        // What it shows is still right after those changes.
+        Shot(1, EventInfo::ThreePointMiss, 1000, 200);
+        append();
+        Settle();
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+    }
+};
+
+QUORRAL_TEST_CLASS(TestCourtLayer)
+#include "tst_courtlayer.moc"
