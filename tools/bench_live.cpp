@@ -105,7 +105,7 @@ QString GroupOf(QObject* pObject, MainWindow* pWindow) {
         if (o == pWindow->GetEventWidget()) {
             return QStringLiteral("eventlist");
         }
-        if (o == pWindow->GetScoreboard()) {
+        if (o == pWindow->findChild<ScoreboardWidget*>(QStringLiteral("scoreboard"))) {
             return QStringLiteral("scoreboard");
         }
         if (qobject_cast<PlayerButtonEx*>(o)) {
@@ -257,7 +257,7 @@ void Bench::Run(int pEvents) {
         Measure(QStringLiteral("assist"),
                 [&] { QTest::mouseClick(Button(1, r + 1), Qt::LeftButton); });
         Measure(QStringLiteral("foul button"), [&] {
-            QTest::mouseClick(w->GetActionButtons()->btnDefensiveFoul, Qt::LeftButton);
+            QTest::mouseClick(w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"))->btnDefensiveFoul, Qt::LeftButton);
         });
         Measure(QStringLiteral("foul by"),
                 [&] { QTest::mouseClick(Button(2, r), Qt::LeftButton); });

@@ -94,13 +94,11 @@ bool ClockFrameDecoder::DecodeFrame(char pType, const char* pBody, int pLength,
         pOut.time = ReadInt32Le(fields + 1);
         pOut.direction = quint8(fields[5]);
     }
+    // A time no clock shows (below 0, above 99:59.9) is a bad frame too.
     if (!IsValidTimerStatus(pOut.status) ||
-        (kind == ClockMessage::Time && !IsValidCountDirection(pOut.direction))) {
+        (kind == ClockMessage::Time &&
+         (!IsValidCountDirection(pOut.direction) || !IsValidClockTime(pOut.time)))) {
         ++m_RejectedFrames;
-        return false;
-    }
-    if (kind == ClockMessage::Time && !IsValidClockTime(pOut.time)) {
-        qDebug() << "Clock feed: frame with time" << pOut.time << "dropped";
         return false;
     }
     return true;

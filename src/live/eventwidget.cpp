@@ -19,6 +19,11 @@
 namespace {
 const Qt::ItemFlags kItemFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 
+// Room around a cell's text: the item's margins and the focus frame.
+constexpr int kItemPadding = 14;
+// Room around a header's text: its margins and the sort indicator.
+constexpr int kHeaderPadding = 24;
+
 QTreeWidgetItem* NewItem() {
     auto* item = new QTreeWidgetItem();
     item->setFlags(kItemFlags);
@@ -41,9 +46,6 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
     eventTree->setColumnCount(6);
     eventTree->setHeaderLabels(
         {tr("Period"), tr("Time"), tr("Team"), tr("Player"), tr("Action"), tr("Result")});
-    // Every column as wide as its longest text: "Defensive Rebound" is read
-    // whole, and the scroll bar appears only when the screen is too small.
-    eventTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // The menu is opened by our own slot rather than by Qt::ActionsContextMenu,
     // so that it knows which row was pointed at.
@@ -87,6 +89,8 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
         }
     }
 
+    FitColumns();
+
     QList<QTreeWidgetItem*> items;
     items.reserve(events->Count());
     for (int i = 0; i < events->Count(); ++i) {
@@ -99,6 +103,46 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
 
 QString EventWidget::PlayerText(const PlayerInfo& pPlayer) {
     return pPlayer.GetPlayerNumber() + QLatin1Char(' ') + pPlayer.GetPlayerName();
+}
+
+void EventWidget::FitColumns() {
+    // Every column as wide as its longest text: "Defensive Rebound" is read
+    // whole, and the scroll bar appears only when the screen is too small.
+    QList<QStringList> texts(eventTree->columnCount());
+    texts[0] << QStringLiteral("99");
+    texts[1] << QStringLiteral("99:59");
+    texts[2] << teamNames.values();
+    texts[3] << playerTexts.values();
+    EventInfo sample;
+    // A result reads by its event's type, so every pair.
+    for (int type = EventInfo::StartPeriod; type <= EventInfo::ManualScore; ++type) {
+        sample.SetEventType(type);
+        texts[4] << sample.GetEventTypeText();
+        for (int result = 0; result <= EventInfo::MinusOne; ++result) {
+            sample.SetEventResult(result);
+            texts[5] << sample.GetEventResultText();
+        }
+    }
+    QHeaderView* header = eventTree->header();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(false);
+    const QFontMetrics itemMetrics(eventTree->font());
+    const QFontMetrics headerMetrics(header->font());
+    for (int column = 0; column < texts.size(); ++column) {
+        int width = headerMetrics.horizontalAdvance(eventTree->headerItem()->text(column)) +
+                    kHeaderPadding;
+        for (const QString& text : std::as_const(texts[column])) {
+            width = qMax(width, itemMetrics.horizontalAdvance(text) + kItemPadding);
+        }
+        header->resizeSection(column, width);
+    }
+}
+
+void EventWidget::FitText(int pColumn, const QString& pText) {
+    const int width = QFontMetrics(eventTree->font()).horizontalAdvance(pText) + kItemPadding;
+    if (width > eventTree->header()->sectionSize(pColumn)) {
+        eventTree->header()->resizeSection(pColumn, width);
+    }
 }
 
 EventWidget::~EventWidget() {
@@ -130,6 +174,7 @@ void EventWidget::FillItem(QTreeWidgetItem* pItem, const EventInfo& pEventInfo) 
             return;
         }
         pItem->setText(2, team.GetTeamName());
+        FitText(2, team.GetTeamName());
     }
 
     pItem->setData(3, Qt::UserRole, pEventInfo.GetPlayerId());
@@ -144,6 +189,7 @@ void EventWidget::FillItem(QTreeWidgetItem* pItem, const EventInfo& pEventInfo) 
             return;
         }
         pItem->setText(3, PlayerText(player));
+        FitText(3, PlayerText(player));
     }
 
     pItem->setData(4, Qt::UserRole, pEventInfo.GetEventType());

@@ -30,6 +30,13 @@ public:
     QMenu* GetContextMenu() const { return contextMenu; }
 
     void FillItem(QTreeWidgetItem* pItem, const EventInfo& pEventInfo);
+    // Sets every column as wide as the longest text it can hold, once:
+    // resizing to the rows on every change would repaint the list and walk
+    // every row of a long match.
+    void FitColumns();
+    // Widens a column for a text it was not fitted to (a team or player
+    // that was not known when the list was built).
+    void FitText(int pColumn, const QString& pText);
 
 protected slots:
     void DoEventAppended(int pEventIndex);

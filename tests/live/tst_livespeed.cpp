@@ -133,7 +133,7 @@ class TestLiveSpeed : public QObject {
               [&] { QTest::mouseClick(court, Qt::RightButton, Qt::NoModifier, QPoint(100, 200)); });
         input("shot by", [&] { QTest::mouseClick(button(1, 0), Qt::LeftButton); });
         input("assist", [&] { QTest::mouseClick(button(1, 1), Qt::LeftButton); });
-        QPushButton* foul = w->GetActionButtons()->btnDefensiveFoul;
+        QPushButton* foul = w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"))->btnDefensiveFoul;
         input(
             "foul", [&] { QTest::mouseClick(foul, Qt::LeftButton); }, foul);
         input("foul by", [&] { QTest::mouseClick(button(2, 0), Qt::LeftButton); });
