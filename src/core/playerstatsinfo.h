@@ -100,6 +100,9 @@ public:
     QString GetTwoPointPercentText() const;
     QString GetThreePointPercentText() const;
     QString GetFreeThrowPercentText() const;
+    // The one rule of the percent texts: "-" without attempts, "0", "100",
+    // else one decimal.
+    static QString PercentText(int made, int attempts);
     QString GetOnCourtTimeText() const;
 
     // Hours:minutes:seconds from tenths of a second.
@@ -144,7 +147,6 @@ private:
     void CopyFields(const PlayerStatsInfo& other);
     void SetCounter(Counter counter, int value);
     void BindColumns(QSqlQuery& query) const;
-    static QString PercentText(int made, int attempts);
 
     int mPlayerStatsId = -1;
     int mMatchId = -1;

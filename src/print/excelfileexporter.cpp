@@ -223,14 +223,5 @@ void ExcelFileExporter::SetCell(int row, int column, int value) {
 }
 
 QString ExcelFileExporter::PercentText(int made, int attempts) {
-    if (attempts == 0) {
-        return QStringLiteral("-");
-    }
-    if (made == 0) {
-        return QStringLiteral("0");
-    }
-    if (made == attempts) {
-        return QStringLiteral("100");
-    }
-    return QString::number(made * 100.0 / attempts, 'f', 1);
+    return PlayerStatsInfo::PercentText(made, attempts);
 }

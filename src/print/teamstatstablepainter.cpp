@@ -109,11 +109,7 @@ void CountCells(PrintCanvas* pCanvas, int pY, const Figures& pFigures) {
 } // namespace
 
 QString TeamStatsTablePainter::PercentText(int pMade, int pAttempts) {
-    // The player record holds the one rule of these texts.
-    PlayerStatsInfo figures;
-    figures.SetTwoPointMade(pMade);
-    figures.SetTwoPointMiss(pAttempts - pMade);
-    return figures.GetTwoPointPercentText();
+    return PlayerStatsInfo::PercentText(pMade, pAttempts);
 }
 
 bool TeamStatsTablePainter::Paint(PrintCanvas* pCanvas, const char* pContext, bool pOnePointShots,
