@@ -2,9 +2,11 @@
 
 #include "sqltrace.h"
 
+#include "clock/cpttimermanager.h"
 #include "live/actionbuttonwidget.h"
 #include "live/playerbuttonex.h"
 #include "live/playersbuttonwidget.h"
+#include "live/scoreboardwidget.h"
 
 #include <QAction>
 #include <QMap>
@@ -133,7 +135,8 @@ class TestLiveSpeed : public QObject {
               [&] { QTest::mouseClick(court, Qt::RightButton, Qt::NoModifier, QPoint(100, 200)); });
         input("shot by", [&] { QTest::mouseClick(button(1, 0), Qt::LeftButton); });
         input("assist", [&] { QTest::mouseClick(button(1, 1), Qt::LeftButton); });
-        QPushButton* foul = w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"))->btnDefensiveFoul;
+        QPushButton* foul =
+            w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"))->btnDefensiveFoul;
         input(
             "foul", [&] { QTest::mouseClick(foul, Qt::LeftButton); }, foul);
         input("foul by", [&] { QTest::mouseClick(button(2, 0), Qt::LeftButton); });
@@ -164,6 +167,43 @@ private slots:
         QCOMPARE(empty.statements.size(), 8);
         QCOMPARE(empty.paints.join(' '), QString());
         QCOMPARE(stored.paints.join(' '), QString());
+    }
+
+    // The board repaints for a new text only: a clock feed repeating its
+    // tenth, or a change of the match it does not show, paints nothing.
+    void scoreboardPaintsOnlyNewTexts() {
+        const Match m = CreateMatch(QStringLiteral("FIBA"), 5, 5);
+        auto controller = Open(m.matchId);
+        MainWindow* w = controller->GetMainWindow();
+        QVERIFY(w);
+        w->resize(1600, 1000);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* board = w->findChild<ScoreboardWidget*>(QStringLiteral("scoreboard"));
+        QVERIFY(board);
+        CptTimerManager* clock = controller->GetCptTimerManager();
+        QVERIFY(clock);
+        emit clock->OnTimeChanged(CptTimerRunning, 4321, CptTimerCountDown);
+        Settle();
+        PaintCounter counter;
+        board->installEventFilter(&counter);
+
+        emit clock->OnTimeChanged(CptTimerRunning, 4321, CptTimerCountDown);
+        w->GetMatchInfo()->SetCourtSwitched(w->GetMatchInfo()->GetCourtSwitched());
+        Settle();
+        QCOMPARE(counter.paints.value(board), 0);
+
+        emit clock->OnTimeChanged(CptTimerRunning, 4320, CptTimerCountDown);
+        Settle();
+        QCOMPARE(counter.paints.value(board), 1);
+        QCOMPARE(board->ClockText(), QStringLiteral("07:12.0"));
+
+        // A paused clock shows its colour with the same time.
+        emit clock->OnStatusChanged(CptTimerPaused);
+        emit clock->OnTimeChanged(CptTimerPaused, 4320, CptTimerCountDown);
+        Settle();
+        QCOMPARE(counter.paints.value(board), 2);
+        QCOMPARE(board->ClockColor(), QColor(Qt::yellow));
     }
 
     // A substitution restyles only the buttons whose state it changes (the
