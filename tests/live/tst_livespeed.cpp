@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMap>
+#include <QSqlDatabase>
 
 using namespace LiveFixture;
 
@@ -66,6 +67,9 @@ class TestLiveSpeed : public QObject {
     struct Run {
         int openSelects = 0;
         int openStatements = 0;
+        int openCommits = 0;
+        int openDbCommits = 0;
+        QStringList openTexts;
         QStringList statements; // "input=count"
         QStringList paints;     // inputs where a widget painted more than once
     };
@@ -84,9 +88,13 @@ class TestLiveSpeed : public QObject {
         std::unique_ptr<MatchController> controller;
         {
             SqlTrace trace;
+            const int commitsBefore = Db::CommitCount();
             controller = Open(m.matchId);
             run.openSelects = trace.Selects();
             run.openStatements = trace.Statements();
+            run.openCommits = trace.Commits();
+            run.openDbCommits = Db::CommitCount() - commitsBefore;
+            run.openTexts = trace.Texts();
         }
         MainWindow* w = controller->GetMainWindow();
         if (!w) {
@@ -167,6 +175,52 @@ private slots:
         QCOMPARE(empty.statements.size(), 8);
         QCOMPARE(empty.paints.join(' '), QString());
         QCOMPARE(stored.paints.join(' '), QString());
+    }
+
+    // The first open creates the players' rows, the first period and the
+    // starting lineups; a reopen finds them. Either commits at most once,
+    // reads the log in one SELECT, and what it shows is what is stored.
+    void openCommitsAtMostOnce() {
+        const Match m = CreateMatch(QStringLiteral("FIBA"), 5, 5);
+        AddEvents(m, 300);
+        for (int round = 0; round < 2; ++round) {
+            SqlTrace trace;
+            QVERIFY(trace.IsActive());
+            const int before = Db::CommitCount();
+            auto controller = Open(m.matchId);
+            MainWindow* w = controller->GetMainWindow();
+            QVERIFY(w);
+            QVERIFY2(trace.Commits() <= 1, qPrintable(trace.Texts().join('\n')));
+            QVERIFY(Db::CommitCount() - before <= 1);
+            int eventSelects = 0;
+            for (const QString& text : trace.Texts()) {
+                eventSelects += text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) &&
+                                text.contains(QLatin1String(" FROM event "));
+            }
+            QCOMPARE(eventSelects, 1);
+
+            // Another connection sees every row the window holds.
+            QSqlDatabase peek =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+            peek.setDatabaseName(QSqlDatabase::database().databaseName());
+            QVERIFY(peek.open());
+            {
+                QSqlQuery query(peek);
+                query.prepare(QStringLiteral("SELECT COUNT(*) FROM playerstats WHERE matchid=?"));
+                query.addBindValue(m.matchId);
+                QVERIFY(query.exec() && query.next());
+                QCOMPARE(query.value(0).toInt(),
+                         controller->GetTeam1PlayerStatsList()->Count() +
+                             controller->GetTeam2PlayerStatsList()->Count());
+                query.prepare(QStringLiteral("SELECT COUNT(*) FROM event WHERE matchid=?"));
+                query.addBindValue(m.matchId);
+                QVERIFY(query.exec() && query.next());
+                QCOMPARE(query.value(0).toInt(), controller->GetEventInfoList()->Count());
+            }
+            peek.close();
+            peek = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+        }
     }
 
     // The board repaints for a new text only: a clock feed repeating its
