@@ -192,12 +192,16 @@ private slots:
             QVERIFY(w);
             QVERIFY2(trace.Commits() <= 1, qPrintable(trace.Texts().join('\n')));
             QVERIFY(Db::CommitCount() - before <= 1);
+            // The log in one SELECT, each team's statistics rows in one.
             int eventSelects = 0;
+            int statsSelects = 0;
             for (const QString& text : trace.Texts()) {
-                eventSelects += text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) &&
-                                text.contains(QLatin1String(" FROM event "));
+                const bool select = text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+                eventSelects += select && text.contains(QLatin1String(" FROM event "));
+                statsSelects += select && text.contains(QLatin1String(" FROM playerstats "));
             }
             QCOMPARE(eventSelects, 1);
+            QCOMPARE(statsSelects, 2);
 
             // Another connection sees every row the window holds.
             QSqlDatabase peek =
