@@ -96,20 +96,39 @@ bool PlayerStatsInfo::DeleteByMatch(int matchId) {
                            QStringLiteral(":matchid"), matchId);
 }
 
+namespace {
+const char* const kSelectColumns =
+    "SELECT playerstatsid, playernumber, playername, onepointmiss, onepointblocked, "
+    "onepointmade, twopointmiss, twopointblocked, twopointmade, threepointmiss, "
+    "threepointblocked, threepointmade, freethrowmiss, freethrowviolation, freethrowmade, "
+    "cancelpoint, defensiverebound, offensiverebound, fastbreaksuccess, fastbreakfailed, "
+    "defensivefoul, offensivefoul, technicalfoul, foulsdrawn, assist, turnover, block, "
+    "steal, oncourttime, isoncourt, playerid FROM playerstats WHERE matchid=:matchid AND "
+    "teamid=:teamid";
+} // namespace
+
+void PlayerStatsInfo::ReadRow(const QSqlQuery& query, int matchId, int teamId) {
+    mPlayerStatsId = query.value(0).toInt();
+    mMatchId = matchId;
+    mTeamId = teamId;
+    mPlayerId = query.value(5 + CounterCount).toInt();
+    mPlayerNumber = query.value(1).toString();
+    mPlayerName = query.value(2).toString();
+    for (int i = 0; i < CounterCount; ++i) {
+        mCounters[i] = query.value(3 + i).toInt();
+    }
+    mOnCourtTime = query.value(3 + CounterCount).toInt();
+    mIsOnCourt = query.value(4 + CounterCount).toBool();
+}
+
 bool PlayerStatsInfo::Load(int matchId, int teamId, int playerId, PlayerStatsInfo* out,
                            bool* pFailed) {
     if (pFailed) {
         *pFailed = false;
     }
     QSqlQuery query;
-    query.prepare(QStringLiteral(
-        "SELECT playerstatsid, playernumber, playername, onepointmiss, onepointblocked, "
-        "onepointmade, twopointmiss, twopointblocked, twopointmade, threepointmiss, "
-        "threepointblocked, threepointmade, freethrowmiss, freethrowviolation, freethrowmade, "
-        "cancelpoint, defensiverebound, offensiverebound, fastbreaksuccess, fastbreakfailed, "
-        "defensivefoul, offensivefoul, technicalfoul, foulsdrawn, assist, turnover, block, "
-        "steal, oncourttime, isoncourt FROM playerstats WHERE matchid=:matchid AND "
-        "teamid=:teamid AND playerid=:playerid"));
+    query.prepare(QLatin1String(kSelectColumns) +
+                  QStringLiteral(" AND playerid=:playerid ORDER BY playerstatsid"));
     query.bindValue(QStringLiteral(":matchid"), matchId);
     query.bindValue(QStringLiteral(":teamid"), teamId);
     query.bindValue(QStringLiteral(":playerid"), playerId);
@@ -122,17 +141,27 @@ bool PlayerStatsInfo::Load(int matchId, int teamId, int playerId, PlayerStatsInf
     if (!query.next()) {
         return false;
     }
-    out->mPlayerStatsId = query.value(0).toInt();
-    out->mMatchId = matchId;
-    out->mTeamId = teamId;
-    out->mPlayerId = playerId;
-    out->mPlayerNumber = query.value(1).toString();
-    out->mPlayerName = query.value(2).toString();
-    for (int i = 0; i < CounterCount; ++i) {
-        out->mCounters[i] = query.value(3 + i).toInt();
+    out->ReadRow(query, matchId, teamId);
+    return true;
+}
+
+bool PlayerStatsInfo::LoadTeam(int matchId, int teamId, QHash<int, PlayerStatsInfo>* out) {
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    query.prepare(QLatin1String(kSelectColumns) + QStringLiteral(" ORDER BY playerstatsid"));
+    query.bindValue(QStringLiteral(":matchid"), matchId);
+    query.bindValue(QStringLiteral(":teamid"), teamId);
+    if (!query.exec()) {
+        return ShowDatabaseError(query);
     }
-    out->mOnCourtTime = query.value(3 + CounterCount).toInt();
-    out->mIsOnCourt = query.value(4 + CounterCount).toBool();
+    while (query.next()) {
+        PlayerStatsInfo stats;
+        stats.ReadRow(query, matchId, teamId);
+        // A player with two rows keeps the first, as a lookup of one player does.
+        if (!out->contains(stats.mPlayerId)) {
+            out->insert(stats.mPlayerId, stats);
+        }
+    }
     return true;
 }
 

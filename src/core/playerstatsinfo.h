@@ -3,6 +3,7 @@
 
 #include "core/baseinfo.h"
 
+#include <QHash>
 #include <QMetaType>
 #include <QString>
 
@@ -25,6 +26,9 @@ public:
     // given, tells the two apart.
     static bool Load(int matchId, int teamId, int playerId, PlayerStatsInfo* out,
                      bool* pFailed = nullptr);
+    // Every row of the team in the match, by player, in one SELECT; false
+    // when the statement failed (after the warning box).
+    static bool LoadTeam(int matchId, int teamId, QHash<int, PlayerStatsInfo>* out);
     bool Insert();
     bool Update();
 
@@ -114,6 +118,7 @@ signals:
     void OnModified();
 
 private:
+    void ReadRow(const QSqlQuery& query, int matchId, int teamId);
     // The counters in column order.
     enum Counter {
         OnePointMiss,

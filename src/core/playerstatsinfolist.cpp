@@ -10,17 +10,20 @@ bool PlayerStatsInfoList::Load(int matchId, int teamId) {
     if (!PlayerInfo::LoadAll(teamId, &players)) {
         return false;
     }
+    // All the team's rows in one read. A failed SELECT does not mean the
+    // rows are missing: inserting then would give players a second row.
+    QHash<int, PlayerStatsInfo> stored;
+    if (!PlayerStatsInfo::LoadTeam(matchId, teamId, &stored)) {
+        return false;
+    }
     // The rows a first open creates reach the disk in one commit.
     DbWriteScope scope;
     for (const PlayerInfo& player : players) {
         PlayerStatsInfo stats;
-        bool failed = false;
-        if (!PlayerStatsInfo::Load(matchId, teamId, player.GetPlayerId(), &stats, &failed)) {
-            // A failed SELECT does not mean the row is missing: inserting now
-            // would give the player a second, empty row.
-            if (failed) {
-                return false;
-            }
+        const auto found = stored.constFind(player.GetPlayerId());
+        if (found != stored.constEnd()) {
+            stats = found.value();
+        } else {
             stats.SetMatchId(matchId);
             stats.SetTeamId(teamId);
             stats.SetPlayerId(player.GetPlayerId());

@@ -129,8 +129,8 @@ void EventWidget::FitColumns() {
     const QFontMetrics itemMetrics(eventTree->font());
     const QFontMetrics headerMetrics(header->font());
     for (int column = 0; column < texts.size(); ++column) {
-        int width = headerMetrics.horizontalAdvance(eventTree->headerItem()->text(column)) +
-                    kHeaderPadding;
+        int width =
+            headerMetrics.horizontalAdvance(eventTree->headerItem()->text(column)) + kHeaderPadding;
         for (const QString& text : std::as_const(texts[column])) {
             width = qMax(width, itemMetrics.horizontalAdvance(text) + kItemPadding);
         }
@@ -204,10 +204,11 @@ void EventWidget::DoEventAppended(int pEventIndex) {
         MsgBox::ShowCritical(this, tr("Wrong event index."));
         return;
     }
+    // Filled before it joins the tree: one row inserted, no change per cell.
     QTreeWidgetItem* item = NewItem();
+    FillItem(item, events->At(pEventIndex));
     eventTree->addTopLevelItem(item);
     eventTree->setCurrentItem(item);
-    FillItem(item, events->At(pEventIndex));
 }
 
 void EventWidget::DoEventModified(int pEventIndex, const EventInfo& pOriginalEventInfo) {

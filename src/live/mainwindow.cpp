@@ -31,10 +31,10 @@
 #include "live/timerwidget.h"
 #include "livedata/livedata.h"
 #include "livedata/livedatasettingsdialog.h"
-#include "scorelink/scorelinksettingsdialog.h"
-#include "print/printstyleselectdialog.h"
 #include "print/excelfileexporter.h"
+#include "print/printstyleselectdialog.h"
 #include "print/textfileexporter.h"
+#include "scorelink/scorelinksettingsdialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -160,17 +160,16 @@ bool MainWindow::CreateWidgets() {
     timerWidget = new TimerWidget(centralWidget, cptTimerManager);
 
     court1 = new CourtWidget(centralWidget, eventInfoList);
-    court1->courtSwitched = switched;
-    court1->mirrored = switched;
-    court1->teamName = team1.GetTeamName();
+    court1->SetCourtSwitched(switched);
+    court1->SetMirrored(switched);
+    court1->SetTeamName(team1.GetTeamName());
     court2 = new CourtWidget(centralWidget, eventInfoList);
-    court2->courtSwitched = switched;
-    court2->mirrored = !switched;
-    court2->teamName = team2.GetTeamName();
+    court2->SetCourtSwitched(switched);
+    court2->SetMirrored(!switched);
+    court2->SetTeamName(team2.GetTeamName());
     for (CourtWidget* court : {court1, court2}) {
         connect(court, &CourtWidget::OnShotPlaceSelected, this, &MainWindow::DoShotPlaceSelected);
         connect(court, &CourtWidget::OnShotMethodSelected, this, &MainWindow::DoShotMethodSelected);
-        court->update();
     }
 
     freeThrow = new FreeThrowWidget(centralWidget);
@@ -311,7 +310,8 @@ void MainWindow::CreateActions() {
     AddAction(link, tr("Settings..."), QString(), QKeySequence(),
               &MainWindow::DoOpenScoreLinkSettingsDialog);
     QMenu* live = menuBar()->addMenu(tr("Live Data"));
-    AddAction(live, tr("Settings..."), QString(), QKeySequence(), &MainWindow::DoOpenSettingsDialog);
+    AddAction(live, tr("Settings..."), QString(), QKeySequence(),
+              &MainWindow::DoOpenSettingsDialog);
     QMenu* help = menuBar()->addMenu(tr("Help"));
     AddAction(help, tr("Manual..."), QString(), QKeySequence(), &MainWindow::DoManual);
     AddAction(help, tr("Quick Guide"), QStringLiteral(":/images/help_about.png"), QKeySequence(),
@@ -493,12 +493,10 @@ void MainWindow::DoSwapTeams() {
     scoreboard->SetCourtSwitched(switched);
     team1ScoreEdit->SetMirrored(switched);
     team2ScoreEdit->SetMirrored(!switched);
-    court1->courtSwitched = switched;
-    court1->mirrored = switched;
-    court2->courtSwitched = switched;
-    court2->mirrored = !switched;
-    court1->update();
-    court2->update();
+    court1->SetCourtSwitched(switched);
+    court1->SetMirrored(switched);
+    court2->SetCourtSwitched(switched);
+    court2->SetMirrored(!switched);
     team1Buttons->SetMirrored(switched);
     team2Buttons->SetMirrored(!switched);
     LayoutWidgets();

@@ -3,6 +3,7 @@
 #include "clock/cpttimermanager.h"
 #include "clock/shttimermanager.h"
 #include "clock/timertypes.h"
+#include "core/db.h"
 #include "core/eventinfolist.h"
 #include "core/matchinfo.h"
 #include "core/playerstatsinfolist.h"
@@ -148,6 +149,10 @@ void MatchController::DoScoreLinkMatch(int pMatchId, bool pShowQuickGuideScreen)
     cptTimerManager->SetMode(mode);
     shtTimerManager->SetMode(mode);
 
+    // What a first open writes (the players' rows, the first period, the
+    // starting lineups) reaches the disk in one commit; a failed load leaves
+    // nothing behind.
+    DbWriteScope firstWrites;
     QString seasonName;
     if (!LoadMatch(pMatchId, seasonName)) {
         loadFailed = true;
@@ -164,6 +169,9 @@ void MatchController::DoScoreLinkMatch(int pMatchId, bool pShowQuickGuideScreen)
         mainWindow = nullptr;
         loadFailed = true;
         return;
+    }
+    if (!firstWrites.Commit()) {
+        qDebug() << "MatchController: the writes of the open could not be committed";
     }
     if (scoreLink) {
         connect(scoreLink, &ScoreLinkController::OnConnectionStateChanged, mainWindow,

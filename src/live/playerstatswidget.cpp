@@ -86,7 +86,12 @@ void PlayerStatsWidget::UpdateItem(QTreeWidgetItem* pItem, const PlayerStatsInfo
 }
 
 void PlayerStatsWidget::DoPlayerStatsModified(int pPlayerId) {
-    Q_UNUSED(pPlayerId)
+    // The rows follow the list's order: a change of one player is one row.
+    const int index = statsList->IndexOfPlayer(pPlayerId);
+    if (index >= 0 && index < statsTree->topLevelItemCount()) {
+        UpdateItem(statsTree->topLevelItem(index), statsList->At(index));
+        return;
+    }
     const int rows = qMin(statsTree->topLevelItemCount(), statsList->Count());
     for (int i = 0; i < rows; ++i) {
         UpdateItem(statsTree->topLevelItem(i), statsList->At(i));

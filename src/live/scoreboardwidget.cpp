@@ -53,6 +53,10 @@ void ScoreboardWidget::SetCourtSwitched(bool pCourtSwitched) {
 }
 
 void ScoreboardWidget::DoMatchInfoModified() {
+    // Most changes of the match (a rebound, a time on court) show nothing
+    // here: the board repaints only when one of its texts changed.
+    const QStringList before{periodText, leftName,   leftScore,  leftFouls,    leftTimeouts,
+                             rightName,  rightScore, rightFouls, rightTimeouts};
     if (match) {
         periodText = QString::number(match->GetPeriod());
         const QString name1 = match->GetTeam1Name();
@@ -71,7 +75,12 @@ void ScoreboardWidget::DoMatchInfoModified() {
             rightName = name1, rightScore = score1, rightFouls = fouls1, rightTimeouts = timeouts1;
         }
     }
-    update();
+    const QStringList after{periodText, leftName,   leftScore,  leftFouls,    leftTimeouts,
+                            rightName,  rightScore, rightFouls, rightTimeouts};
+    if (after != before || !shownOnce) {
+        shownOnce = true;
+        update();
+    }
 }
 
 void ScoreboardWidget::DoCptTimerStatusChanged(CptTimerStatus pStatus) {
@@ -83,10 +92,16 @@ void ScoreboardWidget::DoCptTimerTimeChanged(CptTimerStatus, long pTime, CptTime
     // An outside feed may send a negative time; the board never shows one.
     const qint64 t = pTime < 0 ? 0 : qint64(pTime);
     const QChar zero(QLatin1Char('0'));
-    clockText = QStringLiteral("%1:%2.%3")
-                    .arg(t / 600, 2, 10, zero)
-                    .arg((t / 10) % 60, 2, 10, zero)
-                    .arg(t % 10);
+    const QString text = QStringLiteral("%1:%2.%3")
+                             .arg(t / 600, 2, 10, zero)
+                             .arg((t / 10) % 60, 2, 10, zero)
+                             .arg(t % 10);
+    // The status colour waits for a repaint, so a changed colour repaints
+    // too.
+    if (text == clockText && clockColor == shownClockColor) {
+        return;
+    }
+    clockText = text;
     update();
 }
 
@@ -97,11 +112,12 @@ void ScoreboardWidget::DoShtTimerTimeChanged(const QString& pTimerName, ShtTimer
     if (pTimerName != ShotClockName()) {
         return;
     }
-    if (pStatus == ShtTimerIdle) {
-        shotClockText = QString();
-    } else {
-        shotClockText = QString::number((pTime < 0 ? 0 : qint64(pTime)) / 10);
+    const QString text =
+        pStatus == ShtTimerIdle ? QString() : QString::number((pTime < 0 ? 0 : qint64(pTime)) / 10);
+    if (text == shotClockText) {
+        return;
     }
+    shotClockText = text;
     update();
 }
 
@@ -231,6 +247,7 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
     const int R = width() - 1;
     const int B = height() - 1;
 
+    shownClockColor = clockColor;
     QPainter painter(this);
     painter.setBrush(QBrush(Qt::SolidPattern));
     painter.drawRoundedRect(QRect(0, 0, R, B), qreal(B / 20), qreal(B / 20), Qt::AbsoluteSize);

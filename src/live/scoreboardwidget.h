@@ -82,6 +82,10 @@ private:
     QString rightName, rightScore;
     QString rightFoulLabel, rightFouls;
     QString rightTimeoutLabel, rightTimeouts;
+    // The clock's colour in the last paint; a new status shows with the
+    // next time even when the text stays.
+    QColor shownClockColor;
+    bool shownOnce = false;
 };
 
 #endif

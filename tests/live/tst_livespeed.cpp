@@ -2,12 +2,15 @@
 
 #include "sqltrace.h"
 
+#include "clock/cpttimermanager.h"
 #include "live/actionbuttonwidget.h"
 #include "live/playerbuttonex.h"
 #include "live/playersbuttonwidget.h"
+#include "live/scoreboardwidget.h"
 
 #include <QAction>
 #include <QMap>
+#include <QSqlDatabase>
 
 using namespace LiveFixture;
 
@@ -64,6 +67,9 @@ class TestLiveSpeed : public QObject {
     struct Run {
         int openSelects = 0;
         int openStatements = 0;
+        int openCommits = 0;
+        int openDbCommits = 0;
+        QStringList openTexts;
         QStringList statements; // "input=count"
         QStringList paints;     // inputs where a widget painted more than once
     };
@@ -82,9 +88,13 @@ class TestLiveSpeed : public QObject {
         std::unique_ptr<MatchController> controller;
         {
             SqlTrace trace;
+            const int commitsBefore = Db::CommitCount();
             controller = Open(m.matchId);
             run.openSelects = trace.Selects();
             run.openStatements = trace.Statements();
+            run.openCommits = trace.Commits();
+            run.openDbCommits = Db::CommitCount() - commitsBefore;
+            run.openTexts = trace.Texts();
         }
         MainWindow* w = controller->GetMainWindow();
         if (!w) {
@@ -133,7 +143,8 @@ class TestLiveSpeed : public QObject {
               [&] { QTest::mouseClick(court, Qt::RightButton, Qt::NoModifier, QPoint(100, 200)); });
         input("shot by", [&] { QTest::mouseClick(button(1, 0), Qt::LeftButton); });
         input("assist", [&] { QTest::mouseClick(button(1, 1), Qt::LeftButton); });
-        QPushButton* foul = w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"))->btnDefensiveFoul;
+        QPushButton* foul =
+            w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"))->btnDefensiveFoul;
         input(
             "foul", [&] { QTest::mouseClick(foul, Qt::LeftButton); }, foul);
         input("foul by", [&] { QTest::mouseClick(button(2, 0), Qt::LeftButton); });
@@ -164,6 +175,93 @@ private slots:
         QCOMPARE(empty.statements.size(), 8);
         QCOMPARE(empty.paints.join(' '), QString());
         QCOMPARE(stored.paints.join(' '), QString());
+    }
+
+    // The first open creates the players' rows, the first period and the
+    // starting lineups; a reopen finds them. Either commits at most once,
+    // reads the log in one SELECT, and what it shows is what is stored.
+    void openCommitsAtMostOnce() {
+        const Match m = CreateMatch(QStringLiteral("FIBA"), 5, 5);
+        AddEvents(m, 300);
+        for (int round = 0; round < 2; ++round) {
+            SqlTrace trace;
+            QVERIFY(trace.IsActive());
+            const int before = Db::CommitCount();
+            auto controller = Open(m.matchId);
+            MainWindow* w = controller->GetMainWindow();
+            QVERIFY(w);
+            QVERIFY2(trace.Commits() <= 1, qPrintable(trace.Texts().join('\n')));
+            QVERIFY(Db::CommitCount() - before <= 1);
+            // The log in one SELECT, each team's statistics rows in one.
+            int eventSelects = 0;
+            int statsSelects = 0;
+            for (const QString& text : trace.Texts()) {
+                const bool select = text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+                eventSelects += select && text.contains(QLatin1String(" FROM event "));
+                statsSelects += select && text.contains(QLatin1String(" FROM playerstats "));
+            }
+            QCOMPARE(eventSelects, 1);
+            QCOMPARE(statsSelects, 2);
+
+            // Another connection sees every row the window holds.
+            QSqlDatabase peek =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+            peek.setDatabaseName(QSqlDatabase::database().databaseName());
+            QVERIFY(peek.open());
+            {
+                QSqlQuery query(peek);
+                query.prepare(QStringLiteral("SELECT COUNT(*) FROM playerstats WHERE matchid=?"));
+                query.addBindValue(m.matchId);
+                QVERIFY(query.exec() && query.next());
+                QCOMPARE(query.value(0).toInt(),
+                         controller->GetTeam1PlayerStatsList()->Count() +
+                             controller->GetTeam2PlayerStatsList()->Count());
+                query.prepare(QStringLiteral("SELECT COUNT(*) FROM event WHERE matchid=?"));
+                query.addBindValue(m.matchId);
+                QVERIFY(query.exec() && query.next());
+                QCOMPARE(query.value(0).toInt(), controller->GetEventInfoList()->Count());
+            }
+            peek.close();
+            peek = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+        }
+    }
+
+    // The board repaints for a new text only: a clock feed repeating its
+    // tenth, or a change of the match it does not show, paints nothing.
+    void scoreboardPaintsOnlyNewTexts() {
+        const Match m = CreateMatch(QStringLiteral("FIBA"), 5, 5);
+        auto controller = Open(m.matchId);
+        MainWindow* w = controller->GetMainWindow();
+        QVERIFY(w);
+        w->resize(1600, 1000);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* board = w->findChild<ScoreboardWidget*>(QStringLiteral("scoreboard"));
+        QVERIFY(board);
+        CptTimerManager* clock = controller->GetCptTimerManager();
+        QVERIFY(clock);
+        emit clock->OnTimeChanged(CptTimerRunning, 4321, CptTimerCountDown);
+        Settle();
+        PaintCounter counter;
+        board->installEventFilter(&counter);
+
+        emit clock->OnTimeChanged(CptTimerRunning, 4321, CptTimerCountDown);
+        w->GetMatchInfo()->SetCourtSwitched(w->GetMatchInfo()->GetCourtSwitched());
+        Settle();
+        QCOMPARE(counter.paints.value(board), 0);
+
+        emit clock->OnTimeChanged(CptTimerRunning, 4320, CptTimerCountDown);
+        Settle();
+        QCOMPARE(counter.paints.value(board), 1);
+        QCOMPARE(board->ClockText(), QStringLiteral("07:12.0"));
+
+        // A paused clock shows its colour with the same time.
+        emit clock->OnStatusChanged(CptTimerPaused);
+        emit clock->OnTimeChanged(CptTimerPaused, 4320, CptTimerCountDown);
+        Settle();
+        QCOMPARE(counter.paints.value(board), 2);
+        QCOMPARE(board->ClockColor(), QColor(Qt::yellow));
     }
 
     // A substitution restyles only the buttons whose state it changes (the
