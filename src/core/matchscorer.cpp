@@ -466,3 +466,22 @@ QList<MatchScorer::Substitution> MatchScorer::SubstitutionsFor(int pTeamId, int 
     SetPendingPlayer(pendingPlayer == pPlayerId ? -1 : pPlayerId);
     return {};
 }
+
+MatchScorer::State MatchScorer::SaveState() const {
+    State state;
+    state.lineups[0] = sides[0].lineup;
+    state.lineups[1] = sides[1].lineup;
+    state.entryTimes = entryTimes;
+    state.pendingPlayer = pendingPlayer;
+    return state;
+}
+
+void MatchScorer::RestoreState(const State& pState) {
+    sides[0].lineup = pState.lineups[0];
+    sides[1].lineup = pState.lineups[1];
+    entryTimes = pState.entryTimes;
+    for (int side : {1, 2}) {
+        emit OnLineupChanged(side);
+    }
+    SetPendingPlayer(pState.pendingPlayer);
+}

@@ -63,6 +63,16 @@ public:
     };
     QList<Substitution> SubstitutionsFor(int pTeamId, int pPlayerId);
 
+    // What the scorer keeps beyond the records, to put back after an action
+    // that could not be stored.
+    struct State {
+        QList<PlayerStatsInfo> lineups[2];
+        QMap<int, int> entryTimes;
+        int pendingPlayer = -1;
+    };
+    State SaveState() const;
+    void RestoreState(const State& pState);
+
     int GetClockTime() const { return clockTime; }
     void SetClockTime(int pTenths) { clockTime = pTenths; }
     int GetPendingPlayer() const { return pendingPlayer; }

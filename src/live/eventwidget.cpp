@@ -37,6 +37,7 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
     connect(events, &EventInfoList::OnEventAppended, this, &EventWidget::DoEventAppended);
     connect(events, &EventInfoList::OnEventModified, this, &EventWidget::DoEventModified);
     connect(events, &EventInfoList::OnEventRemoved, this, &EventWidget::DoEventRemoved);
+    connect(events, &EventInfoList::OnEventsReset, this, &EventWidget::DoEventsReset);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -90,7 +91,10 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
     }
 
     FitColumns();
+    FillAll();
+}
 
+void EventWidget::FillAll() {
     QList<QTreeWidgetItem*> items;
     items.reserve(events->Count());
     for (int i = 0; i < events->Count(); ++i) {
@@ -99,6 +103,14 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
         FillItem(item, events->At(i));
     }
     eventTree->addTopLevelItems(items);
+}
+
+void EventWidget::DoEventsReset() {
+    eventTree->clear();
+    FillAll();
+    if (QTreeWidgetItem* last = eventTree->topLevelItem(eventTree->topLevelItemCount() - 1)) {
+        eventTree->setCurrentItem(last);
+    }
 }
 
 QString EventWidget::PlayerText(const PlayerInfo& pPlayer) {
@@ -129,8 +141,8 @@ void EventWidget::FitColumns() {
     const QFontMetrics itemMetrics(eventTree->font());
     const QFontMetrics headerMetrics(header->font());
     for (int column = 0; column < texts.size(); ++column) {
-        int width = headerMetrics.horizontalAdvance(eventTree->headerItem()->text(column)) +
-                    kHeaderPadding;
+        int width =
+            headerMetrics.horizontalAdvance(eventTree->headerItem()->text(column)) + kHeaderPadding;
         for (const QString& text : std::as_const(texts[column])) {
             width = qMax(width, itemMetrics.horizontalAdvance(text) + kItemPadding);
         }
@@ -205,7 +217,8 @@ void EventWidget::DoEventAppended(int pEventIndex) {
         return;
     }
     QTreeWidgetItem* item = NewItem();
-    eventTree->addTopLevelItem(item);
+    // A removal whose commit failed puts its event back where it was.
+    eventTree->insertTopLevelItem(pEventIndex, item);
     eventTree->setCurrentItem(item);
     FillItem(item, events->At(pEventIndex));
 }

@@ -31,10 +31,10 @@
 #include "live/timerwidget.h"
 #include "livedata/livedata.h"
 #include "livedata/livedatasettingsdialog.h"
-#include "scorelink/scorelinksettingsdialog.h"
-#include "print/printstyleselectdialog.h"
 #include "print/excelfileexporter.h"
+#include "print/printstyleselectdialog.h"
 #include "print/textfileexporter.h"
+#include "scorelink/scorelinksettingsdialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -83,6 +83,8 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
     connect(store, &MatchStore::OnMatchStoreFailed, this, &MainWindow::DoMatchStoreFailed);
     connect(store, &MatchStore::OnPlayerStatsStoreFailed, this,
             &MainWindow::DoPlayerStatsStoreFailed);
+    connect(store, &MatchStore::OnActionNotStored, this, &MainWindow::DoActionNotStored);
+    store->SetUndoTargets(eventInfoList, scorer);
 
     if (!CreateWidgets()) {
         return;
@@ -311,7 +313,8 @@ void MainWindow::CreateActions() {
     AddAction(link, tr("Settings..."), QString(), QKeySequence(),
               &MainWindow::DoOpenScoreLinkSettingsDialog);
     QMenu* live = menuBar()->addMenu(tr("Live Data"));
-    AddAction(live, tr("Settings..."), QString(), QKeySequence(), &MainWindow::DoOpenSettingsDialog);
+    AddAction(live, tr("Settings..."), QString(), QKeySequence(),
+              &MainWindow::DoOpenSettingsDialog);
     QMenu* help = menuBar()->addMenu(tr("Help"));
     AddAction(help, tr("Manual..."), QString(), QKeySequence(), &MainWindow::DoManual);
     AddAction(help, tr("Quick Guide"), QStringLiteral(":/images/help_about.png"), QKeySequence(),
@@ -512,6 +515,16 @@ void MainWindow::DoMatchStoreFailed() {
 
 void MainWindow::DoPlayerStatsStoreFailed() {
     MsgBox::ShowCritical(this, tr("Error when update player stats info."));
+}
+
+void MainWindow::DoActionNotStored(const QString& pReason) {
+    // The shot a pending "Shot By" would complete is gone with the action.
+    courtShotEventId1 = -1;
+    courtShotEventId2 = -1;
+    SetCourtActions(PendingAction::None, PendingAction::None);
+    MsgBox::ShowCritical(this, tr("The last action was not stored in the database and has been "
+                                  "undone. Try again once the cause is gone.\n\n%1")
+                                   .arg(pReason));
 }
 
 // ---- Clock -----------------------------------------------------------------
