@@ -85,6 +85,7 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
             &MainWindow::DoPlayerStatsStoreFailed);
     connect(store, &MatchStore::OnActionNotStored, this, &MainWindow::DoActionNotStored);
     store->SetUndoTargets(eventInfoList, scorer);
+    scorer->SetEventLog(eventInfoList);
 
     if (!CreateWidgets()) {
         return;
@@ -547,6 +548,15 @@ void MainWindow::DoCptTimerTimeChanged(CptTimerStatus pStatus, long pTime,
 
 EventInfo MainWindow::AppendEvent(int pTeamId, int pPlayerId, int pType, int pResult,
                                   int pShotCourt, int pX, int pY) {
+    EventInfo probe;
+    probe.SetPeriod(matchInfo->GetPeriod());
+    probe.SetTeamId(pTeamId);
+    probe.SetEventType(pType);
+    probe.SetEventResult(pResult);
+    if (scorer->ApplyWouldClamp(probe)) {
+        // A point the team does not have cannot be taken back, nor undone.
+        return EventInfo();
+    }
     return eventInfoList->AppendEvent(matchInfo->GetMatchId(), matchInfo->GetPeriod(),
                                       scorer->GetClockTime(), pTeamId, pPlayerId, pType, pResult,
                                       pShotCourt, pX, pY);

@@ -7,8 +7,11 @@
 #include "live/playersbuttonwidget.h"
 #include "live/playerstatswidget.h"
 
+#include "live/teamscoreeditwidget.h"
+
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace LiveFixture;
@@ -195,6 +198,31 @@ private slots:
         QCOMPARE(CriticalBoxes(), 1);
         QCOMPARE(w->GetMatchInfo()->GetTeam1Score(), 2);
         QCOMPARE(Events(m.matchId).size(), 1);
+        CompareWithDatabase();
+    }
+
+    void minusOneWithoutAPointIsNotRecorded() {
+        QToolButton* minus = nullptr;
+        for (QToolButton* button : w->GetTeamScoreEdit(2)->findChildren<QToolButton*>()) {
+            if (button->text() == QStringLiteral("-1")) {
+                minus = button;
+            }
+        }
+        QVERIFY(minus);
+        QTest::mouseClick(minus, Qt::LeftButton);
+        QCOMPARE(Events(m.matchId).size(), 0);
+        QCOMPARE(w->GetMatchInfo()->GetTeam2Score(), 0);
+        ClickCourt(2);
+        const int score = w->GetMatchInfo()->GetTeam2Score();
+        QTest::mouseClick(minus, Qt::LeftButton);
+        QCOMPARE(w->GetMatchInfo()->GetTeam2Score(), score - 1);
+        // Undone newest first, the score is back at 0:0 exactly.
+        Boxes::Answer(QMessageBox::Yes);
+        QTest::keyClick(w, Qt::Key_Escape);
+        Boxes::Answer(QMessageBox::Yes);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(w->GetMatchInfo()->GetTeam2Score(), 0);
+        QCOMPARE(Events(m.matchId).size(), 0);
         CompareWithDatabase();
     }
 };
