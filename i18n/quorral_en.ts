@@ -1116,6 +1116,12 @@
         <source>Save failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The last action was not stored in the database and has been undone. Try again once the cause is gone.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenMatchDialog</name>

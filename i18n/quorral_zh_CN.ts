@@ -1116,6 +1116,14 @@
             <source>Left click: Miss, Right click: Shot</source>
             <translation>左键：不中，右键：命中</translation>
         </message>
+        <message>
+            <source>The last action was not stored in the database and has been undone. Try again once the cause is gone.
+
+%1</source>
+            <translation>刚才的操作未能保存到数据库，已被撤销。请在原因排除后重试。
+
+%1</translation>
+        </message>
     </context>
     <context>
         <name>OpenMatchDialog</name>

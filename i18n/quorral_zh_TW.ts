@@ -1116,6 +1116,14 @@
             <source>Error when remove event info.</source>
             <translation>刪除事件資訊時發生錯誤。</translation>
         </message>
+        <message>
+            <source>The last action was not stored in the database and has been undone. Try again once the cause is gone.
+
+%1</source>
+            <translation>剛才的操作未能儲存到資料庫，已被復原。請在原因排除後重試。
+
+%1</translation>
+        </message>
     </context>
     <context>
         <name>OpenMatchDialog</name>

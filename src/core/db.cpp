@@ -295,6 +295,8 @@ bool Db::CreateSampleData() {
 namespace {
 int g_CommitCount = 0;
 qint64 g_ChangesAtBegin = -1;
+bool g_WriteFailed = false;
+QString g_CommitError;
 
 // Rows changed on this connection since it opened: tells a commit that
 // wrote something from an empty one.
@@ -312,16 +314,34 @@ bool Db::Transaction() {
         return false;
     }
     g_ChangesAtBegin = TotalChanges();
+    g_WriteFailed = false;
     return true;
 }
 
 bool Db::Commit() {
+    if (g_WriteFailed) {
+        // The caller rolls back; a part of the writes must not reach the disk.
+        g_WriteFailed = false;
+        return false;
+    }
     const qint64 changes = TotalChanges();
     const bool committed = DefaultDb().commit();
     if (committed && (changes < 0 || changes != g_ChangesAtBegin)) {
         ++g_CommitCount;
     }
+    g_CommitError = committed ? QString() : DefaultDb().lastError().text();
     return committed;
+}
+
+void Db::NoteWriteFailure(const QString& pReason) {
+    if (!g_WriteFailed) {
+        g_CommitError = pReason.isEmpty() ? DefaultDb().lastError().text() : pReason;
+    }
+    g_WriteFailed = DefaultDb().isOpen();
+}
+
+QString Db::LastCommitError() {
+    return g_CommitError;
 }
 
 int Db::CommitCount() {
@@ -358,7 +378,7 @@ bool DbWriteScope::Commit() {
     if (Db::Commit()) {
         return true;
     }
-    qDebug() << "Db: commit failed:" << DefaultDb().lastError().text();
+    qDebug() << "Db: commit failed:" << Db::LastCommitError();
     Db::Rollback();
     return false;
 }

@@ -38,6 +38,11 @@ public:
     // Commits made through Commit since start-up: tests check what one
     // operator action costs.
     static int CommitCount();
+    // A write of the open transaction failed that leaves the rest of it
+    // wrong (a match row without its event): its commit is refused.
+    static void NoteWriteFailure(const QString& pReason);
+    // Why the last commit failed (or was refused); empty after a commit.
+    static QString LastCommitError();
 
     // One savepoint of a fixed name inside the open transaction.
     static bool SetSavepoint();

@@ -93,7 +93,13 @@ EventInfo EventInfoList::AppendEvent(int matchId, int period, int periodTime, in
     }
     events.append(event);
     emit OnEventAppended(Count() - 1);
-    scope.Commit();
+    if (!scope.Commit()) {
+        // Receivers revert what they applied; the id may be handed out again.
+        const int index = Count() - 1;
+        events.removeAt(index);
+        emit OnEventRemoved(index, event);
+        return EventInfo();
+    }
     return event;
 }
 
@@ -110,12 +116,19 @@ bool EventInfoList::ModifyEvent(int index, const EventInfo& event) {
     DbWriteScope scope;
     bool rowFound = false;
     // A row deleted meanwhile is missing, not modified.
-    if (!stored.Update(&rowFound) || !rowFound) {
+    if (!stored.Update(&rowFound)) {
+        return false;
+    }
+    if (!rowFound) {
         return false;
     }
     events[index] = stored;
     emit OnEventModified(index, previous);
-    scope.Commit();
+    if (!scope.Commit()) {
+        events[index] = previous;
+        emit OnEventModified(index, stored);
+        return false;
+    }
     return true;
 }
 
@@ -130,8 +143,17 @@ bool EventInfoList::RemoveEvent(int index) {
     }
     events.removeAt(index);
     emit OnEventRemoved(index, removed);
-    scope.Commit();
+    if (!scope.Commit()) {
+        events.insert(index, removed);
+        emit OnEventAppended(index);
+        return false;
+    }
     return true;
+}
+
+void EventInfoList::Restore(const QList<EventInfo>& pEvents) {
+    events = pEvents;
+    emit OnEventsReset();
 }
 
 int EventInfoList::GetPlusMinus(int teamId, int playerId) const {

@@ -22,10 +22,18 @@ public:
     EventInfo AppendEvent(int matchId, int period, int periodTime, int teamId, int playerId,
                           int eventType, int eventResult, int shotCourt, int shotPositionX,
                           int shotPositionY);
+    // Each of these three undoes its change in the list, with the opposite
+    // signal, when the commit it owns fails (nested, it commits nothing).
     // Refuses an index out of range and a record whose eventid is not the
     // one of the entry at that index.
     bool ModifyEvent(int index, const EventInfo& event);
     bool RemoveEvent(int index);
+
+    // The whole log, and putting back one taken before: an action that could
+    // not be stored is undone this way; receivers of OnEventsReset read the
+    // log anew and apply nothing.
+    const QList<EventInfo>& Events() const { return events; }
+    void Restore(const QList<EventInfo>& pEvents);
 
     // index must lie in 0 .. Count() - 1.
     const EventInfo& At(int index) const { return events.at(index); }
@@ -58,6 +66,7 @@ signals:
     void OnEventAppended(int pEventIndex);
     void OnEventModified(int pEventIndex, const EventInfo& pOriginalEventInfo);
     void OnEventRemoved(int pEventIndex, const EventInfo& pOriginalEventInfo);
+    void OnEventsReset();
 
 private:
     QList<EventInfo> events;

@@ -1,5 +1,6 @@
 #include "core/matchscorer.h"
 
+#include "core/eventinfolist.h"
 #include "core/matchinfo.h"
 #include "core/playerstatsinfolist.h"
 #include "core/ruleinfo.h"
@@ -242,9 +243,42 @@ void MatchScorer::ApplyTeamValues(const EventInfo& pEvent, int pDirection) {
         return;
     }
     if (IsFoul(type)) {
-        Set(matchInfo, fields.foul,
-            std::min(Get(matchInfo, fields.foul) + pDirection, ruleInfo->GetMaxTeamFouls()));
+        const int fouls = eventLog ? TeamFoulsInLog(pEvent.GetTeamId())
+                                   : Get(matchInfo, fields.foul) + pDirection;
+        Set(matchInfo, fields.foul, std::clamp(fouls, 0, ruleInfo->GetMaxTeamFouls()));
     }
+}
+
+int MatchScorer::TeamFoulsInLog(int pTeamId) const {
+    // The fouls since the last reset SetPeriod makes.
+    const int period = matchInfo->GetPeriod();
+    const bool byHalf = ruleInfo->GetResetTeamFoulsTimes() == ResetTeamFoulsTimes::EndOfHalf;
+    int fouls = 0;
+    for (int i = 0; i < eventLog->Count(); ++i) {
+        const EventInfo& event = eventLog->At(i);
+        if (event.GetTeamId() != pTeamId || !IsFoul(event.GetEventType())) {
+            continue;
+        }
+        if (byHalf ? HalfOf(event.GetPeriod()) == HalfOf(period) : event.GetPeriod() == period) {
+            ++fouls;
+        }
+    }
+    return fouls;
+}
+
+bool MatchScorer::ApplyWouldClamp(const EventInfo& pEvent) const {
+    const int type = pEvent.GetEventType();
+    if (type != EventInfo::Shot && type != EventInfo::FreeThrow && type != EventInfo::ManualScore) {
+        return false;
+    }
+    const int points = pEvent.GetScorePoints();
+    const int side = SideOfTeam(pEvent.GetTeamId());
+    if (points >= 0 || side == 0) {
+        return false;
+    }
+    const TeamFields& fields = FieldsOf(side);
+    return (matchInfo->*fields.getPeriodScore)(pEvent.GetPeriod()) < -points ||
+           Get(matchInfo, fields.score) < -points;
 }
 
 int MatchScorer::ShotResult(bool pIsInThreePointArea, bool pIsMade) const {
@@ -465,4 +499,23 @@ QList<MatchScorer::Substitution> MatchScorer::SubstitutionsFor(int pTeamId, int 
     }
     SetPendingPlayer(pendingPlayer == pPlayerId ? -1 : pPlayerId);
     return {};
+}
+
+MatchScorer::State MatchScorer::SaveState() const {
+    State state;
+    state.lineups[0] = sides[0].lineup;
+    state.lineups[1] = sides[1].lineup;
+    state.entryTimes = entryTimes;
+    state.pendingPlayer = pendingPlayer;
+    return state;
+}
+
+void MatchScorer::RestoreState(const State& pState) {
+    sides[0].lineup = pState.lineups[0];
+    sides[1].lineup = pState.lineups[1];
+    entryTimes = pState.entryTimes;
+    for (int side : {1, 2}) {
+        emit OnLineupChanged(side);
+    }
+    SetPendingPlayer(pState.pendingPlayer);
 }

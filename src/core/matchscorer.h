@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QObject>
 
+class EventInfoList;
 class MatchInfo;
 class RuleInfo;
 class PlayerStatsInfoList;
@@ -28,8 +29,15 @@ public:
     PlayerStatsInfoList* ListOfSide(int pSide) const;
 
     // pDirection +1 applies, -1 reverts: counters never go below zero and
-    // the team fouls stop at the rule's limit.
+    // the team fouls stop at the rule's limit. With the log set, the team
+    // fouls are counted from it (the log already holds the change), so a
+    // foul over the limit and its removal leave the count exact.
     void ApplyEvent(const EventInfo& pEvent, int pDirection);
+    void SetEventLog(const EventInfoList* pEventInfoList) { eventLog = pEventInfoList; }
+    // True when applying would be cut at zero: a point taken back that the
+    // team does not have in that period. Such an event is not recorded, so
+    // removing any event undoes exactly what appending it did.
+    bool ApplyWouldClamp(const EventInfo& pEvent) const;
     // What a period start or a substitution moves beyond the figures.
     void ApplyLineupEvent(const EventInfo& pEvent);
     // Under "reset at the end of the half", a timeout of an earlier half no
@@ -63,6 +71,16 @@ public:
     };
     QList<Substitution> SubstitutionsFor(int pTeamId, int pPlayerId);
 
+    // What the scorer keeps beyond the records, to put back after an action
+    // that could not be stored.
+    struct State {
+        QList<PlayerStatsInfo> lineups[2];
+        QMap<int, int> entryTimes;
+        int pendingPlayer = -1;
+    };
+    State SaveState() const;
+    void RestoreState(const State& pState);
+
     int GetClockTime() const { return clockTime; }
     void SetClockTime(int pTenths) { clockTime = pTenths; }
     int GetPendingPlayer() const { return pendingPlayer; }
@@ -87,6 +105,7 @@ private:
     const Side& SideAt(int pSide) const { return sides[pSide == 2 ? 1 : 0]; }
     void ApplyPlayerCounter(const EventInfo& pEvent, int pDirection);
     void ApplyTeamValues(const EventInfo& pEvent, int pDirection);
+    int TeamFoulsInLog(int pTeamId) const;
     void Enter(int pSide, int pPlayerId);
     void Leave(int pSide, int pPlayerId);
     void UpdateOnCourtFlags(int pSide);
@@ -94,6 +113,7 @@ private:
 
     MatchInfo* matchInfo = nullptr;
     RuleInfo* ruleInfo = nullptr;
+    const EventInfoList* eventLog = nullptr;
     Side sides[2];
     int clockTime = 0;
     int pendingPlayer = -1;

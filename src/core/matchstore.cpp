@@ -1,6 +1,7 @@
 #include "core/matchstore.h"
 
 #include "core/db.h"
+#include "core/eventinfolist.h"
 #include "core/matchinfo.h"
 #include "core/playerstatsinfolist.h"
 
@@ -21,9 +22,27 @@ MatchStore::MatchStore(MatchInfo* pMatchInfo, PlayerStatsInfoList* pTeam1List,
 
 MatchStore::~MatchStore() = default;
 
+void MatchStore::SetUndoTargets(EventInfoList* pEventInfoList, MatchScorer* pScorer) {
+    eventInfoList = pEventInfoList;
+    scorer = pScorer;
+}
+
 MatchStore::Action::Action(MatchStore* pStore) : store(pStore) {
     if (store->actionDepth++ == 0) {
         transaction.reset(new DbWriteScope);
+        if (transaction->Owns()) {
+            // The lists share their data until the action changes them.
+            before.reset(new Snapshot);
+            before->match = *store->matchInfo;
+            before->players[0] = store->lists[0]->Entries();
+            before->players[1] = store->lists[1]->Entries();
+            if (store->eventInfoList) {
+                before->events = store->eventInfoList->Events();
+            }
+            if (store->scorer) {
+                before->scorer = store->scorer->SaveState();
+            }
+        }
     }
 }
 
@@ -32,12 +51,46 @@ MatchStore::Action::~Action() {
         return;
     }
     store->StoreChanges();
-    if (!transaction->Commit()) {
-        qDebug() << "MatchStore: commit failed";
+    // An action inside another transaction (a score-system document) is
+    // committed, and reported, by its owner: its Commit is true here.
+    if (transaction->Commit()) {
+        return;
     }
+    transaction.reset();
+    const QString reason = Db::LastCommitError();
+    qDebug() << "MatchStore: commit failed:" << reason;
+    if (before) {
+        store->Restore(*this);
+    }
+    emit store->OnActionNotStored(reason);
+}
+
+void MatchStore::Restore(const Action& pAction) {
+    const Action::Snapshot& before = *pAction.before;
+    restoring = true;
+    *matchInfo = before.match;
+    emit matchInfo->OnPeriodModified();
+    emit matchInfo->OnPeriodScoreModified();
+    emit matchInfo->OnTeamScoreModified();
+    emit matchInfo->OnModified();
+    lists[0]->Restore(before.players[0]);
+    lists[1]->Restore(before.players[1]);
+    if (eventInfoList) {
+        eventInfoList->Restore(before.events);
+    }
+    if (scorer) {
+        scorer->RestoreState(before.scorer);
+    }
+    matchDirty = false;
+    dirtyPlayers[0].clear();
+    dirtyPlayers[1].clear();
+    restoring = false;
 }
 
 void MatchStore::DoMatchModified() {
+    if (restoring) {
+        return;
+    }
     matchDirty = true;
     if (actionDepth == 0) {
         Action action(this);
@@ -45,6 +98,9 @@ void MatchStore::DoMatchModified() {
 }
 
 void MatchStore::DoPlayerStatsModified(int pPlayerId) {
+    if (restoring) {
+        return;
+    }
     dirtyPlayers[sender() == lists[1] ? 1 : 0].insert(pPlayerId);
     if (actionDepth == 0) {
         Action action(this);
@@ -55,7 +111,8 @@ void MatchStore::StoreChanges() {
     if (matchDirty) {
         matchDirty = false;
         if (!matchInfo->Update()) {
-            emit OnMatchStoreFailed();
+            // The action's commit is refused and reported as a whole.
+            Db::NoteWriteFailure(QString());
         }
     }
     for (int side = 0; side < 2; ++side) {
@@ -68,7 +125,7 @@ void MatchStore::StoreChanges() {
             }
             PlayerStatsInfo stats = lists[side]->At(index);
             if (!stats.Update()) {
-                emit OnPlayerStatsStoreFailed();
+                Db::NoteWriteFailure(QString());
             }
         }
     }

@@ -1,12 +1,19 @@
 #ifndef QUORRAL_MATCHSTORE_H
 #define QUORRAL_MATCHSTORE_H
 
+#include "core/eventinfo.h"
+#include "core/matchinfo.h"
+#include "core/matchscorer.h"
+#include "core/playerstatsinfo.h"
+
+#include <QList>
 #include <QObject>
 #include <QSet>
+#include <QString>
 #include <memory>
 
 class DbWriteScope;
-class MatchInfo;
+class EventInfoList;
 class PlayerStatsInfoList;
 
 // Writes the open match's changed rows: every change of the match record or
@@ -23,6 +30,9 @@ public:
 
     // One operator action. Actions nest; only the outermost opens the
     // transaction, writes what changed and commits.
+    // When its commit fails, the outermost one puts the match, the players,
+    // the event log and the lineups back as they were before it began, and
+    // signals OnActionNotStored.
     class Action {
     public:
         explicit Action(MatchStore* pStore);
@@ -31,9 +41,20 @@ public:
         Action& operator=(const Action&) = delete;
 
     private:
+        friend class MatchStore;
+        struct Snapshot {
+            MatchInfo match;
+            QList<PlayerStatsInfo> players[2];
+            QList<EventInfo> events;
+            MatchScorer::State scorer;
+        };
         MatchStore* store;
         std::unique_ptr<DbWriteScope> transaction;
+        std::unique_ptr<Snapshot> before;
     };
+
+    // What an action that could not be stored puts back beyond the records.
+    void SetUndoTargets(EventInfoList* pEventInfoList, MatchScorer* pScorer);
 
     bool InAction() const { return actionDepth > 0; }
     // Writes the match row and every player's row in one commit (closing).
@@ -42,6 +63,9 @@ public:
 signals:
     void OnMatchStoreFailed();
     void OnPlayerStatsStoreFailed();
+    // Nothing of the action reached the database and it is undone; pReason
+    // is the database's word.
+    void OnActionNotStored(const QString& pReason);
 
 private slots:
     void DoMatchModified();
@@ -49,10 +73,15 @@ private slots:
 
 private:
     void StoreChanges();
+    void Restore(const Action& pAction);
 
     MatchInfo* matchInfo = nullptr;
     PlayerStatsInfoList* lists[2] = {nullptr, nullptr};
+    EventInfoList* eventInfoList = nullptr;
+    MatchScorer* scorer = nullptr;
     int actionDepth = 0;
+    // Putting a snapshot back changes the records without anything to write.
+    bool restoring = false;
     bool matchDirty = false;
     QSet<int> dirtyPlayers[2];
 };

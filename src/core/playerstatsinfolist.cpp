@@ -76,6 +76,13 @@ bool PlayerStatsInfoList::SetPlayerStats(int playerId, const PlayerStatsInfo& st
     return true;
 }
 
+void PlayerStatsInfoList::Restore(const QList<PlayerStatsInfo>& entries) {
+    mList = entries;
+    for (const PlayerStatsInfo& stats : entries) {
+        emit OnPlayerStatsModified(stats.GetPlayerId());
+    }
+}
+
 bool PlayerStatsInfoList::GetSortedList(QList<PlayerStatsInfo>* out) const {
     *out = mList;
     std::sort(out->begin(), out->end(), PlayerStatsInfo::LessThanByNumber);

@@ -27,6 +27,10 @@ public:
     bool FindByNumber(const QString& number, PlayerStatsInfo* out) const;
     // Replaces the player's entry and emits OnPlayerStatsModified; no database write.
     bool SetPlayerStats(int playerId, const PlayerStatsInfo& stats);
+    // Every entry, and putting back entries taken before (an action that
+    // could not be stored): each entry is replaced and signalled.
+    const QList<PlayerStatsInfo>& Entries() const { return mList; }
+    void Restore(const QList<PlayerStatsInfo>& entries);
     // out becomes a copy of the entries sorted by number; always true.
     bool GetSortedList(QList<PlayerStatsInfo>* out) const;
 

@@ -37,6 +37,7 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
     connect(events, &EventInfoList::OnEventAppended, this, &EventWidget::DoEventAppended);
     connect(events, &EventInfoList::OnEventModified, this, &EventWidget::DoEventModified);
     connect(events, &EventInfoList::OnEventRemoved, this, &EventWidget::DoEventRemoved);
+    connect(events, &EventInfoList::OnEventsReset, this, &EventWidget::DoEventsReset);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -90,7 +91,10 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
     }
 
     FitColumns();
+    FillAll();
+}
 
+void EventWidget::FillAll() {
     QList<QTreeWidgetItem*> items;
     items.reserve(events->Count());
     for (int i = 0; i < events->Count(); ++i) {
@@ -99,6 +103,14 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
         FillItem(item, events->At(i));
     }
     eventTree->addTopLevelItems(items);
+}
+
+void EventWidget::DoEventsReset() {
+    eventTree->clear();
+    FillAll();
+    if (QTreeWidgetItem* last = eventTree->topLevelItem(eventTree->topLevelItemCount() - 1)) {
+        eventTree->setCurrentItem(last);
+    }
 }
 
 QString EventWidget::PlayerText(const PlayerInfo& pPlayer) {
@@ -207,7 +219,8 @@ void EventWidget::DoEventAppended(int pEventIndex) {
     // Filled before it joins the tree: one row inserted, no change per cell.
     QTreeWidgetItem* item = NewItem();
     FillItem(item, events->At(pEventIndex));
-    eventTree->addTopLevelItem(item);
+    // A removal whose commit failed puts its event back where it was.
+    eventTree->insertTopLevelItem(pEventIndex, item);
     eventTree->setCurrentItem(item);
 }
 

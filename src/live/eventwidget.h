@@ -30,6 +30,7 @@ public:
     QMenu* GetContextMenu() const { return contextMenu; }
 
     void FillItem(QTreeWidgetItem* pItem, const EventInfo& pEventInfo);
+    void FillAll();
     // Sets every column as wide as the longest text it can hold, once:
     // resizing to the rows on every change would repaint the list and walk
     // every row of a long match.
@@ -42,6 +43,7 @@ protected slots:
     void DoEventAppended(int pEventIndex);
     void DoEventModified(int pEventIndex, const EventInfo& pOriginalEventInfo);
     void DoEventRemoved(int pEventIndex, const EventInfo& pOriginalEventInfo);
+    void DoEventsReset();
     void DoRemoveEvent();
     void DoContextMenu(const QPoint& pPos);
 

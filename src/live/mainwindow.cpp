@@ -83,6 +83,9 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
     connect(store, &MatchStore::OnMatchStoreFailed, this, &MainWindow::DoMatchStoreFailed);
     connect(store, &MatchStore::OnPlayerStatsStoreFailed, this,
             &MainWindow::DoPlayerStatsStoreFailed);
+    connect(store, &MatchStore::OnActionNotStored, this, &MainWindow::DoActionNotStored);
+    store->SetUndoTargets(eventInfoList, scorer);
+    scorer->SetEventLog(eventInfoList);
 
     if (!CreateWidgets()) {
         return;
@@ -512,6 +515,16 @@ void MainWindow::DoPlayerStatsStoreFailed() {
     MsgBox::ShowCritical(this, tr("Error when update player stats info."));
 }
 
+void MainWindow::DoActionNotStored(const QString& pReason) {
+    // The shot a pending "Shot By" would complete is gone with the action.
+    courtShotEventId1 = -1;
+    courtShotEventId2 = -1;
+    SetCourtActions(PendingAction::None, PendingAction::None);
+    MsgBox::ShowCritical(this, tr("The last action was not stored in the database and has been "
+                                  "undone. Try again once the cause is gone.\n\n%1")
+                                   .arg(pReason));
+}
+
 // ---- Clock -----------------------------------------------------------------
 
 void MainWindow::DoCptTimerStatusChanged(CptTimerStatus pStatus) {
@@ -532,6 +545,15 @@ void MainWindow::DoCptTimerTimeChanged(CptTimerStatus pStatus, long pTime,
 
 EventInfo MainWindow::AppendEvent(int pTeamId, int pPlayerId, int pType, int pResult,
                                   int pShotCourt, int pX, int pY) {
+    EventInfo probe;
+    probe.SetPeriod(matchInfo->GetPeriod());
+    probe.SetTeamId(pTeamId);
+    probe.SetEventType(pType);
+    probe.SetEventResult(pResult);
+    if (scorer->ApplyWouldClamp(probe)) {
+        // A point the team does not have cannot be taken back, nor undone.
+        return EventInfo();
+    }
     return eventInfoList->AppendEvent(matchInfo->GetMatchId(), matchInfo->GetPeriod(),
                                       scorer->GetClockTime(), pTeamId, pPlayerId, pType, pResult,
                                       pShotCourt, pX, pY);

@@ -153,6 +153,7 @@ protected:
 private slots:
     void DoMatchStoreFailed();
     void DoPlayerStatsStoreFailed();
+    void DoActionNotStored(const QString& pReason);
     void RefreshTeamWidgets(int pSide);
     void DoShowSelectedPlayer(int pPlayerId);
     void DoPeriodSet(int pPeriod);

@@ -1,7 +1,11 @@
 #include "matchfixture.h"
 
+#include "core/eventinfolist.h"
 #include "core/matchscorer.h"
+#include "core/matchstore.h"
 #include "core/playerstatsinfolist.h"
+
+#include <QRandomGenerator>
 
 #include <QSignalSpy>
 #include <memory>
@@ -71,6 +75,94 @@ class TestMatchScorer : public QObject {
             scorer->ApplyLineupEvent(
                 Event(m.team1Id, m.players1[i], EventInfo::Substitution, EventInfo::InStarter));
         }
+    }
+
+    static QString PeriodScores(const MatchInfo& info) {
+        QStringList f;
+        for (int period = 1; period <= 4; ++period) {
+            f << QString::number(info.GetTeam1PeriodScore(period))
+              << QString::number(info.GetTeam2PeriodScore(period));
+        }
+        return f.join(QLatin1Char(','));
+    }
+    QString MatchRow() const {
+        QStringList f;
+        f << QString::number(match.GetPeriod()) << QString::number(match.GetTeam1Score())
+          << QString::number(match.GetTeam2Score()) << PeriodScores(match)
+          << QString::number(match.GetTeam1Foul()) << QString::number(match.GetTeam2Foul())
+          << QString::number(match.GetTeam1FullTimeout())
+          << QString::number(match.GetTeam2FullTimeout())
+          << QString::number(match.GetTeam1PartialTimeout())
+          << QString::number(match.GetTeam2PartialTimeout());
+        return f.join(QLatin1Char(' '));
+    }
+    QString StoredMatchRow() const {
+        MatchInfo stored;
+        if (!MatchInfo::Load(m.matchId, &stored)) {
+            return QString();
+        }
+        QStringList f;
+        f << QString::number(stored.GetPeriod()) << QString::number(stored.GetTeam1Score())
+          << QString::number(stored.GetTeam2Score()) << PeriodScores(stored)
+          << QString::number(stored.GetTeam1Foul()) << QString::number(stored.GetTeam2Foul())
+          << QString::number(stored.GetTeam1FullTimeout())
+          << QString::number(stored.GetTeam2FullTimeout())
+          << QString::number(stored.GetTeam1PartialTimeout())
+          << QString::number(stored.GetTeam2PartialTimeout());
+        return f.join(QLatin1Char(' '));
+    }
+    static QString Counters(const PlayerStatsInfo& p) {
+        QStringList f;
+        for (int c : {p.GetOnePointMiss(),
+                      p.GetOnePointBlocked(),
+                      p.GetOnePointMade(),
+                      p.GetTwoPointMiss(),
+                      p.GetTwoPointBlocked(),
+                      p.GetTwoPointMade(),
+                      p.GetThreePointMiss(),
+                      p.GetThreePointBlocked(),
+                      p.GetThreePointMade(),
+                      p.GetCancelPoint(),
+                      p.GetBlock(),
+                      p.GetTurnover(),
+                      p.GetSteal(),
+                      p.GetAssist(),
+                      p.GetDefensiveFoul(),
+                      p.GetOffensiveFoul(),
+                      p.GetTechnicalFoul(),
+                      p.GetFoulsDrawn(),
+                      p.GetDefensiveRebound(),
+                      p.GetOffensiveRebound(),
+                      p.GetFastBreakSuccess(),
+                      p.GetFastBreakFailed(),
+                      p.GetFreeThrowMiss(),
+                      p.GetFreeThrowViolation(),
+                      p.GetFreeThrowMade(),
+                      p.GetOnCourtTime()}) {
+            f << QString::number(c);
+        }
+        return f.join(QLatin1Char(','));
+    }
+    QString StatsRows() const {
+        QStringList rows;
+        for (const PlayerStatsInfoList* list : {list1.get(), list2.get()}) {
+            for (int i = 0; i < list->Count(); ++i) {
+                rows << Counters(list->At(i));
+            }
+        }
+        return rows.join(QLatin1Char(' '));
+    }
+    QString StoredStatsRows() const {
+        QStringList rows;
+        for (const PlayerStatsInfoList* list : {list1.get(), list2.get()}) {
+            for (int i = 0; i < list->Count(); ++i) {
+                PlayerStatsInfo stored;
+                const PlayerStatsInfo& p = list->At(i);
+                PlayerStatsInfo::Load(m.matchId, p.GetTeamId(), p.GetPlayerId(), &stored);
+                rows << Counters(stored);
+            }
+        }
+        return rows.join(QLatin1Char(' '));
     }
 
 private slots:
@@ -454,6 +546,114 @@ private slots:
         QCOMPARE(scorer->GetLineup(1).size(), 5);
         scorer->SetPeriod(2);
         QCOMPARE(Stats(m.players1[0]).GetOnCourtTime(), 6000);
+    }
+
+    // Any sequence of actions, then every event removed newest first: the
+    // match and every player are back where they started, in memory and in
+    // the stored rows. An event whose apply would be cut is not recorded.
+    void removingEveryEventRestoresTheStart_data() {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("FIBA 1") << 1u << "FIBA";
+        QTest::newRow("FIBA 7") << 7u << "FIBA";
+        QTest::newRow("NBA 42") << 42u << "NBA";
+        QTest::newRow("FIBA 2024") << 2024u << "FIBA";
+    }
+    void removingEveryEventRestoresTheStart() {
+        QFETCH(quint32, seed);
+        QFETCH(QString, rule);
+        OpenWith(rule);
+        EventInfoList log;
+        MatchStore store(&match, list1.get(), list2.get());
+        scorer->SetEventLog(&log);
+        connect(&log, &EventInfoList::OnEventAppended, scorer.get(),
+                [&](int index) { scorer->ApplyEvent(log.At(index), 1); });
+        connect(&log, &EventInfoList::OnEventRemoved, scorer.get(),
+                [&](int, const EventInfo& event) { scorer->ApplyEvent(event, -1); });
+        {
+            MatchStore::Action action(&store);
+            match.SetTeam1Score(0);
+        }
+        const QString matchBefore = MatchRow();
+        const QString statsBefore = StatsRows();
+
+        struct Kind {
+            int type;
+            QList<int> results;
+        };
+        const QList<Kind> kinds = {
+            {EventInfo::Shot, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 15, 15}},
+            {EventInfo::FreeThrow, {18, 19, 20}},
+            {EventInfo::DefensiveFoul, {0}},
+            {EventInfo::OffensiveFoul, {0}},
+            {EventInfo::TechnicalFoul, {0}},
+            {EventInfo::Timeout, {EventInfo::Full, EventInfo::Partial}},
+            {EventInfo::ManualScore, {21, 22, 23, 24, 24, 24}},
+            {EventInfo::Block, {0}},
+            {EventInfo::Steal, {0}},
+            {EventInfo::Assist, {0}},
+            {EventInfo::DefensiveRebound, {0}},
+            {EventInfo::OffensiveRebound, {0}},
+            {EventInfo::FastBreak, {EventInfo::Success, EventInfo::Failed}},
+        };
+        QRandomGenerator random(seed);
+        int refused = 0;
+        for (int step = 0; step < 80; ++step) {
+            const Kind& kind = kinds.at(int(random.bounded(quint32(kinds.size()))));
+            const int result = kind.results.at(int(random.bounded(quint32(kind.results.size()))));
+            const int side = int(random.bounded(2u)) + 1;
+            const QList<int>& players = side == 1 ? m.players1 : m.players2;
+            const int pick = int(random.bounded(quint32(players.size() + 1)));
+            const int player = pick == players.size() || kind.type == EventInfo::Timeout ||
+                                       kind.type == EventInfo::ManualScore
+                                   ? -1
+                                   : players.at(pick);
+            const int team = side == 1 ? m.team1Id : m.team2Id;
+            EventInfo probe = Event(team, player, kind.type, result);
+            MatchStore::Action action(&store);
+            if (scorer->ApplyWouldClamp(probe)) {
+                ++refused;
+                continue;
+            }
+            QVERIFY(log.AppendEvent(m.matchId, 1, 100, team, player, kind.type, result, 0, 0, 0)
+                        .GetEventId() >= 0);
+        }
+        QVERIFY(log.Count() > 60);
+        Q_UNUSED(refused);
+        while (log.Count() > 0) {
+            MatchStore::Action action(&store);
+            QVERIFY(log.RemoveEvent(log.Count() - 1));
+        }
+        QCOMPARE(MatchRow(), matchBefore);
+        QCOMPARE(StatsRows(), statsBefore);
+        QCOMPARE(StoredMatchRow(), matchBefore);
+        QCOMPARE(StoredStatsRows(), statsBefore);
+    }
+
+    void teamFoulsOverTheLimitCountBackExactly() {
+        OpenWith(QStringLiteral("FIBA"));
+        EventInfoList log;
+        scorer->SetEventLog(&log);
+        connect(&log, &EventInfoList::OnEventAppended, scorer.get(),
+                [&](int index) { scorer->ApplyEvent(log.At(index), 1); });
+        connect(&log, &EventInfoList::OnEventRemoved, scorer.get(),
+                [&](int, const EventInfo& event) { scorer->ApplyEvent(event, -1); });
+        const int limit = rule.GetMaxTeamFouls();
+        for (int i = 0; i < limit + 2; ++i) {
+            log.AppendEvent(m.matchId, 1, 0, m.team1Id, m.players1[0], EventInfo::DefensiveFoul, 0,
+                            0, 0, 0);
+        }
+        QCOMPARE(match.GetTeam1Foul(), limit);
+        log.RemoveEvent(log.Count() - 1);
+        log.RemoveEvent(log.Count() - 1);
+        QCOMPARE(match.GetTeam1Foul(), limit);
+        log.RemoveEvent(log.Count() - 1);
+        QCOMPARE(match.GetTeam1Foul(), limit - 1);
+        // A "-1" of a team without points is refused before it is recorded.
+        QVERIFY(scorer->ApplyWouldClamp(
+            Event(m.team2Id, -1, EventInfo::ManualScore, EventInfo::MinusOne)));
+        QVERIFY(!scorer->ApplyWouldClamp(
+            Event(m.team2Id, -1, EventInfo::ManualScore, EventInfo::PlusOne)));
     }
 };
 

@@ -65,25 +65,28 @@ private slots:
         QCOMPARE(MatchColumn(m.matchId, "team2foul").toInt(), 3);
     }
 
-    void refusedRowIsReportedAndTheRestStored() {
+    void refusedRowUndoesTheWholeAction() {
         QSqlQuery trigger;
         QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON playerstats "
                                             "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         trigger.finish();
         QSignalSpy statsFailed(store.get(), &MatchStore::OnPlayerStatsStoreFailed);
-        QSignalSpy matchFailed(store.get(), &MatchStore::OnMatchStoreFailed);
+        QSignalSpy notStored(store.get(), &MatchStore::OnActionNotStored);
         {
             MatchStore::Action action(store.get());
             match.SetTeam1Score(5);
             SetSteals(list1.get(), 1, 1);
         }
-        QCOMPARE(statsFailed.size(), 1);
-        QCOMPARE(matchFailed.size(), 0);
-        QCOMPARE(MatchColumn(m.matchId, "team1score").toInt(), 5);
+        // One report for the action, and nothing of it kept anywhere.
+        QCOMPARE(notStored.size(), 1);
+        QCOMPARE(statsFailed.size(), 0);
+        QCOMPARE(MatchColumn(m.matchId, "team1score").toInt(), 0);
+        QCOMPARE(match.GetTeam1Score(), 0);
         QCOMPARE(StatsColumn(m.matchId, list1->At(1).GetPlayerId(), "steal"), 0);
+        QCOMPARE(list1->At(1).GetSteal(), 0);
         // Closing writes every row: each refused one is reported.
         store->StoreAll();
-        QCOMPARE(statsFailed.size(), 1 + list1->Count() + list2->Count());
+        QCOMPARE(statsFailed.size(), list1->Count() + list2->Count());
     }
 };
 

@@ -290,7 +290,8 @@ private slots:
         QTest::newRow("+1") << 1 << 1 << "18/21" << 1;
         QTest::newRow("+2") << 2 << 2 << "18/22" << 2;
         QTest::newRow("+3") << 1 << 3 << "18/23" << 3;
-        QTest::newRow("-1 on 0") << 2 << -1 << "18/24" << 0;
+        // Nothing to take back: not recorded, so nothing to undo wrongly.
+        QTest::newRow("-1 on 0") << 2 << -1 << "" << 0;
         QTest::newRow("other") << 1 << 5 << "18/0" << 0;
     }
     void scoreCorrections() {
@@ -301,8 +302,10 @@ private slots:
         w->DoActionSteal();
         emit w->GetTeamScoreEdit(side)->OnModifyTeamScore(value);
         QCOMPARE(TypesAndResults(m.matchId), events);
-        QCOMPARE(Last().section('/', 2, 3),
-                 QString("%1/-1").arg(side == 1 ? m.team1Id : m.team2Id));
+        if (!events.isEmpty()) {
+            QCOMPARE(Last().section('/', 2, 3),
+                     QString("%1/-1").arg(side == 1 ? m.team1Id : m.team2Id));
+        }
         QCOMPARE(MatchColumn(m.matchId, side == 1 ? "team1score" : "team2score").toInt(), score);
         QCOMPARE(Prompts(), QStringLiteral("|"));
     }

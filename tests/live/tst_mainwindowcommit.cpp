@@ -1,0 +1,231 @@
+#include "livefixture.h"
+
+#include "core/playerstatsinfolist.h"
+#include "live/actionbuttonwidget.h"
+#include "live/eventwidget.h"
+#include "live/playerbuttonex.h"
+#include "live/playersbuttonwidget.h"
+#include "live/playerstatswidget.h"
+
+#include "live/teamscoreeditwidget.h"
+
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace LiveFixture;
+
+// An action whose commit fails: undone on the screen as in memory, one box,
+// and the window equals the database afterwards.
+class TestMainWindowCommit : public QObject {
+    Q_OBJECT
+
+    Match m;
+    std::unique_ptr<MatchController> controller;
+    MainWindow* w = nullptr;
+
+    // A second program reading the database: its read transaction makes
+    // every commit of ours fail with SQLITE_BUSY.
+    void HoldReadLock() {
+        QSqlDatabase reader =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+        reader.setDatabaseName(QSqlDatabase::database().databaseName());
+        QVERIFY(reader.open());
+        QSqlQuery query(reader);
+        QVERIFY(query.exec(QStringLiteral("BEGIN")));
+        QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM event")));
+        QVERIFY(query.next());
+    }
+    void ReleaseReadLock() {
+        {
+            QSqlDatabase reader = QSqlDatabase::database(QStringLiteral("reader"));
+            QSqlQuery(reader).exec(QStringLiteral("ROLLBACK"));
+            reader.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+    }
+
+    PlayerButtonEx* PlayerButton(int side, int index) {
+        return w->GetPlayersButtons(side)->Buttons().at(index);
+    }
+    void ClickCourt(int side) {
+        CourtWidget* court = w->GetCourt(side);
+        QTest::mouseClick(court, Qt::RightButton, {},
+                          QPoint(court->width() / 5, court->height() / 2));
+    }
+    void ClickAction(const char* name) {
+        QPushButton* button = w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"))
+                                  ->findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    int CriticalBoxes() const {
+        int n = 0;
+        for (const BoxCall& call : Boxes::Calls()) {
+            n += call.kind == MsgBox::Critical ? 1 : 0;
+        }
+        return n;
+    }
+
+    // Row by row: the event list, the match figures, every player's row and
+    // table line, and who is on court.
+    void CompareWithDatabase() {
+        const QStringList stored = Events(m.matchId);
+        QTreeWidget* tree = w->GetEventWidget()->findChild<QTreeWidget*>();
+        QVERIFY(tree);
+        QCOMPARE(tree->topLevelItemCount(), stored.size());
+        QCOMPARE(controller->GetEventInfoList()->Count(), stored.size());
+        for (int i = 0; i < stored.size(); ++i) {
+            const QStringList f = stored.at(i).split(QLatin1Char('/'));
+            for (int column = 0; column < 6; ++column) {
+                QCOMPARE(tree->topLevelItem(i)->data(column, Qt::UserRole).toString(),
+                         f.at(column));
+            }
+        }
+        MatchInfo* match = w->GetMatchInfo();
+        QCOMPARE(match->GetTeam1Score(), MatchColumn(m.matchId, "team1score").toInt());
+        QCOMPARE(match->GetTeam2Score(), MatchColumn(m.matchId, "team2score").toInt());
+        QCOMPARE(match->GetTeam1Foul(), MatchColumn(m.matchId, "team1foul").toInt());
+        QCOMPARE(match->GetTeam2Foul(), MatchColumn(m.matchId, "team2foul").toInt());
+        QCOMPARE(match->GetPeriod(), MatchColumn(m.matchId, "period").toInt());
+        for (int side : {1, 2}) {
+            PlayerStatsInfoList* list = w->GetScorer()->ListOfSide(side);
+            QTreeWidget* table = w->GetPlayerStatsWidget(side)->GetStatsTree();
+            for (int i = 0; i < list->Count(); ++i) {
+                const PlayerStatsInfo& p = list->At(i);
+                QCOMPARE(p.GetTwoPointMade(),
+                         StatsColumn(m.matchId, p.GetPlayerId(), "twopointmade"));
+                QCOMPARE(p.GetDefensiveFoul(),
+                         StatsColumn(m.matchId, p.GetPlayerId(), "defensivefoul"));
+                const bool onCourt = MatchScorer::IndexOfOnCourtPlayer(
+                                         w->GetScorer()->GetLineup(side), p.GetPlayerId()) >= 0;
+                QCOMPARE(int(onCourt), StatsColumn(m.matchId, p.GetPlayerId(), "isoncourt"));
+                QCOMPARE(int(p.GetIsOnCourt()), int(onCourt));
+            }
+            // The table shows the same points as the rows.
+            int shownPoints = 0;
+            int storedPoints = 0;
+            for (int i = 0; i < list->Count(); ++i) {
+                const int id = list->At(i).GetPlayerId();
+                storedPoints += 2 * StatsColumn(m.matchId, id, "twopointmade") +
+                                3 * StatsColumn(m.matchId, id, "threepointmade");
+            }
+            for (int row = 0; row < table->topLevelItemCount(); ++row) {
+                shownPoints += table->topLevelItem(row)->text(2).toInt();
+            }
+            QCOMPARE(shownPoints, storedPoints);
+        }
+    }
+
+private slots:
+    void init() {
+        m = CreateMatch(QStringLiteral("FIBA"));
+        // Our connection must fail at once instead of waiting for the reader.
+        QSqlDatabase db = QSqlDatabase::database();
+        db.close();
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        QVERIFY(db.open());
+        controller = Open(m.matchId);
+        w = controller->GetMainWindow();
+        QVERIFY(w);
+        SetClock(w, 4321);
+        w->resize(1400, 900);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Boxes::Reset();
+    }
+    void cleanup() {
+        ReleaseReadLock();
+        controller.reset();
+        QSqlDatabase db = QSqlDatabase::database();
+        db.close();
+        db.setConnectOptions(QString());
+        db.open();
+    }
+
+    void refusedActionsAreUndoneThenTheGameGoesOn() {
+        HoldReadLock();
+
+        // A made shot and its shooter.
+        ClickCourt(1);
+        QCOMPARE(CriticalBoxes(), 1);
+        QVERIFY(Boxes::LastText().contains(QStringLiteral("not stored")));
+        QVERIFY(Boxes::LastText().contains(QStringLiteral("lock")));
+        CompareWithDatabase();
+        QCOMPARE(w->GetPendingAction(1), 0);
+
+        // A foul.
+        ClickAction("btnDefensiveFoul");
+        QTest::mouseClick(PlayerButton(2, 0), Qt::LeftButton);
+        QCOMPARE(CriticalBoxes(), 2);
+        CompareWithDatabase();
+        QCOMPARE(w->GetMatchInfo()->GetTeam2Foul(), 0);
+
+        // A substitution.
+        QTest::mouseClick(PlayerButton(1, 0), Qt::RightButton);
+        QCOMPARE(CriticalBoxes(), 3);
+        QVERIFY(w->GetLineup1().isEmpty());
+        CompareWithDatabase();
+
+        ReleaseReadLock();
+        Boxes::Reset();
+        QTest::mouseClick(PlayerButton(1, 0), Qt::RightButton);
+        QCOMPARE(w->GetLineup1().size(), 1);
+        ClickCourt(2);
+        QTest::mouseClick(PlayerButton(2, 1), Qt::LeftButton);
+        QCOMPARE(Boxes::Count(), 0);
+        QVERIFY(w->GetMatchInfo()->GetTeam2Score() > 0);
+        CompareWithDatabase();
+
+        // The lost shot's id went to team 2's shot: ESC removes exactly that.
+        Boxes::Answer(QMessageBox::Yes);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(TypesAndResults(m.matchId),
+                 QString("%1/%2").arg(int(EventInfo::Substitution)).arg(int(EventInfo::InStarter)));
+        QCOMPARE(w->GetMatchInfo()->GetTeam2Score(), 0);
+        CompareWithDatabase();
+    }
+
+    void refusedRemovalKeepsTheEvent() {
+        ClickCourt(1);
+        QTest::mouseClick(PlayerButton(1, 0), Qt::LeftButton);
+        QCOMPARE(w->GetMatchInfo()->GetTeam1Score(), 2);
+        HoldReadLock();
+        Boxes::Reset();
+        Boxes::Answer(QMessageBox::Yes);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(CriticalBoxes(), 1);
+        QCOMPARE(w->GetMatchInfo()->GetTeam1Score(), 2);
+        QCOMPARE(Events(m.matchId).size(), 1);
+        CompareWithDatabase();
+    }
+
+    void minusOneWithoutAPointIsNotRecorded() {
+        QToolButton* minus = nullptr;
+        for (QToolButton* button : w->GetTeamScoreEdit(2)->findChildren<QToolButton*>()) {
+            if (button->text() == QStringLiteral("-1")) {
+                minus = button;
+            }
+        }
+        QVERIFY(minus);
+        QTest::mouseClick(minus, Qt::LeftButton);
+        QCOMPARE(Events(m.matchId).size(), 0);
+        QCOMPARE(w->GetMatchInfo()->GetTeam2Score(), 0);
+        ClickCourt(2);
+        const int score = w->GetMatchInfo()->GetTeam2Score();
+        QTest::mouseClick(minus, Qt::LeftButton);
+        QCOMPARE(w->GetMatchInfo()->GetTeam2Score(), score - 1);
+        // Undone newest first, the score is back at 0:0 exactly.
+        Boxes::Answer(QMessageBox::Yes);
+        QTest::keyClick(w, Qt::Key_Escape);
+        Boxes::Answer(QMessageBox::Yes);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(w->GetMatchInfo()->GetTeam2Score(), 0);
+        QCOMPARE(Events(m.matchId).size(), 0);
+        CompareWithDatabase();
+    }
+};
+
+QUORRAL_TEST_CLASS(TestMainWindowCommit)
+#include "tst_mainwindowcommit.moc"
