@@ -203,6 +203,11 @@ void CourtWidget::DoEventRemoved(int pEventIndex, const EventInfo& pOriginalEven
     } else if (pEventIndex < layerEvents) {
         // The layer's markers stay as they are; only the count moves.
         --layerEvents;
+        for (Band& band : bands) {
+            if (pEventIndex < band.events) {
+                --band.events;
+            }
+        }
     }
 }
 
@@ -287,7 +292,11 @@ void CourtWidget::SyncLayer(QImage::Format pFormat) {
         return;
     }
     if (prompt != layerPrompt || promptColor != layerPromptColor) {
-        RedrawBand(PromptBand());
+        const QRect band = PromptBand().intersected(rect());
+        KeepBand(band);
+        if (!RestoreBand(band)) {
+            RedrawBand(band);
+        }
         layerPrompt = prompt;
         layerPromptColor = promptColor;
     }
@@ -327,7 +336,66 @@ void CourtWidget::RebuildLayer() {
     layerPromptColor = promptColor;
     layerEvents = events ? events->Count() : 0;
     layerStale = false;
+    bands.clear();
     RedrawBand(rect());
+}
+
+void CourtWidget::KeepBand(const QRect& pBand) {
+    // Pixels are copied one to one only at a device ratio of 1.
+    if (pBand.isEmpty() || layerRatio != 1.0) {
+        return;
+    }
+    for (int i = 0; i < bands.size(); ++i) {
+        if (bands.at(i).prompt == layerPrompt && bands.at(i).colour == layerPromptColor) {
+            bands.removeAt(i);
+            break;
+        }
+    }
+    // Every prompt in two colours at most; the oldest goes first.
+    constexpr int kMaxBands = 32;
+    if (bands.size() >= kMaxBands) {
+        bands.removeLast();
+    }
+    bands.prepend(Band{layerPrompt, layerPromptColor, layerEvents, layer.copy(pBand)});
+}
+
+bool CourtWidget::RestoreBand(const QRect& pBand) {
+    if (pBand.isEmpty() || layerRatio != 1.0) {
+        return false;
+    }
+    for (const Band& band : std::as_const(bands)) {
+        if (band.prompt != prompt || band.colour != promptColor) {
+            continue;
+        }
+        if (band.pixels.size() != pBand.size() || band.pixels.format() != layer.format() ||
+            band.events > layerEvents) {
+            return false;
+        }
+        {
+            QPainter painter(&layer);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(pBand.topLeft(), band.pixels);
+        }
+        // The shots appended since go on top, as drawing it anew would.
+        DrawMarkersInBand(pBand, band.events);
+        return true;
+    }
+    return false;
+}
+
+void CourtWidget::DrawMarkersInBand(const QRect& pBand, int pFrom) {
+    if (!events || pFrom >= layerEvents) {
+        return;
+    }
+    QPainter painter(&layer);
+    BeginLikeWidget(painter);
+    painter.setClipRect(pBand);
+    for (int i = pFrom; i < layerEvents && i < events->Count(); ++i) {
+        const EventInfo& event = events->At(i);
+        if (HasMarkerHere(event) && MarkerRect(event).intersects(pBand)) {
+            DrawMarker(painter, event);
+        }
+    }
 }
 
 void CourtWidget::RedrawBand(const QRect& pBand) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -98,6 +99,20 @@ private:
     QColor layerPromptColor;
     // Events of the log, from the first, whose markers the layer holds.
     int layerEvents = 0;
+
+    // The prompt's strip as it looked under earlier prompts: the operator
+    // goes back and forth between a few, and a long match has hundreds of
+    // markers in the strip to draw again otherwise.
+    struct Band {
+        QString prompt;
+        QColor colour;
+        int events = 0;
+        QImage pixels;
+    };
+    QList<Band> bands;
+    void KeepBand(const QRect& pBand);
+    bool RestoreBand(const QRect& pBand);
+    void DrawMarkersInBand(const QRect& pBand, int pFrom);
 };
 
 #endif

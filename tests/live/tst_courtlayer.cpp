@@ -111,6 +111,38 @@ private slots:
         QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
     }
 
+    // Going back to an earlier prompt reuses its strip; shots added or
+    // events removed meanwhile still show as in a fresh drawing.
+    void earlierPromptsShowTheShotsSince() {
+        const QString first = court->GetPrompt();
+        Shot(1, EventInfo::TwoPointMade, 700, 1420);
+        Shot(1, EventInfo::ThreePointMiss, 200, 1440);
+        Settle();
+        court->SetPrompt(QStringLiteral("Shot By"), Qt::white);
+        Settle();
+        Shot(1, EventInfo::TwoPointBlocked, 705, 1425);
+        log->AppendEvent(1, 1, 100, 7, 70, EventInfo::Timeout, EventInfo::Full, 0, 0, 0);
+        Settle();
+        court->SetPrompt(first, Qt::white);
+        Settle();
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+
+        court->SetPrompt(QStringLiteral("Shot By"), Qt::white);
+        Settle();
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+        QVERIFY(log->RemoveEvent(log->Count() - 1));
+        Shot(1, EventInfo::OnePointMiss, 710, 1430);
+        court->SetPrompt(QStringLiteral("Shot By"), Qt::yellow);
+        Settle();
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+        court->SetPrompt(first, Qt::white);
+        Settle();
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+        court->SetPrompt(QStringLiteral("Shot By"), Qt::white);
+        Settle();
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+    }
+
     void paintsOncePerChangeOnIt() {
         QCOMPARE(PaintsOf([&] { Shot(1, EventInfo::TwoPointMade, 300, 700); }), 1);
         QCOMPARE(PaintsOf([&] {
