@@ -174,10 +174,8 @@ private slots:
         QVERIFY(Db::Initialize());
         auto controller = Open(m.matchId);
         QVERIFY(controller->GetMainWindow());
-        QCOMPARE(StateLine(controller.get()).section(' ', 0, 6), before.section(' ', 0, 6));
-        // The isoncourt flags are not restored with a reopened lineup;
-        // everything else of each player must be there.
-        QCOMPARE(StateLine(controller.get()).section(' ', 7), before.section(' ', 7));
+        // Every figure, and each player's on-court flag from the rebuilt lineup.
+        QCOMPARE(StateLine(controller.get()), before);
         QVERIFY2(before.startsWith(QStringLiteral("2 1 0 1 1 1 1 ")), qPrintable(before));
         QCOMPARE(controller->GetEventInfoList()->Count(), 10 + 1 + 1 + 2 + 2 + 1);
         // Who was on court, and the clock paused at the newest event's time.
