@@ -337,7 +337,7 @@ void MatchScorer::AccumulateOnCourtTime(int pTeamId, int pPlayerId, int pNow) {
     const int delta = std::max(0, entry.value() - pNow);
     const int side = SideOfTeam(pTeamId);
     PlayerStatsInfo stats;
-    if (side != 0 && ListOfSide(side)->FindByPlayerId(pPlayerId, &stats)) {
+    if (!rebuilding && side != 0 && ListOfSide(side)->FindByPlayerId(pPlayerId, &stats)) {
         stats.SetOnCourtTime(stats.GetOnCourtTime() + delta);
         ListOfSide(side)->SetPlayerStats(pPlayerId, stats);
     }
@@ -518,4 +518,98 @@ void MatchScorer::RestoreState(const State& pState) {
         emit OnLineupChanged(side);
     }
     SetPendingPlayer(pState.pendingPlayer);
+}
+
+int MatchScorer::RebuildFromLog(int pOpenStintsFrom) {
+    if (!eventLog) {
+        return -1;
+    }
+    const int period = matchInfo->GetPeriod();
+    entryTimes.clear();
+    sides[0].lineup.clear();
+    sides[1].lineup.clear();
+    pendingPlayer = -1;
+    int first = 0;
+    for (int i = 0; i < eventLog->Count(); ++i) {
+        const EventInfo& event = eventLog->At(i);
+        if (event.GetEventType() == EventInfo::StartPeriod && event.GetPeriod() == period) {
+            first = i + 1;
+        }
+    }
+    int newest = -1;
+    rebuilding = true;
+    for (int i = first; i < eventLog->Count(); ++i) {
+        const EventInfo& event = eventLog->At(i);
+        if (event.GetPeriod() != period || event.GetEventType() == EventInfo::StartPeriod) {
+            continue;
+        }
+        newest = event.GetPeriodTime();
+        clockTime = newest;
+        if (event.GetEventType() == EventInfo::Substitution) {
+            ApplyLineupEvent(event);
+        }
+    }
+    rebuilding = false;
+    if (pOpenStintsFrom >= 0) {
+        for (auto entry = entryTimes.begin(); entry != entryTimes.end(); ++entry) {
+            entry.value() = pOpenStintsFrom;
+        }
+    }
+    if (newest >= 0) {
+        clockTime = newest;
+    }
+    for (int side : {1, 2}) {
+        UpdateOnCourtFlags(side);
+        emit OnLineupChanged(side);
+    }
+    SetPendingPlayer(-1);
+    return newest;
+}
+
+bool MatchScorer::StepBackPeriod(const EventInfo& pRemovedEvent) {
+    const int period = pRemovedEvent.GetPeriod();
+    if (!eventLog || pRemovedEvent.GetEventType() != EventInfo::StartPeriod ||
+        period != matchInfo->GetPeriod() || period <= 1) {
+        return false;
+    }
+    for (int i = 0; i < eventLog->Count(); ++i) {
+        const EventInfo& event = eventLog->At(i);
+        // Only the newest step: anything recorded in that period since keeps it.
+        if (event.GetPeriod() >= period) {
+            return false;
+        }
+    }
+    matchInfo->SetPeriod(period - 1);
+    const bool byHalf = ruleInfo->GetResetTimeoutTimes() == ResetTimeoutTimes::EndOfHalf;
+    int endTime = -1;
+    for (int side : {1, 2}) {
+        const TeamFields& fields = FieldsOf(side);
+        const int teamId = TeamIdOfSide(side);
+        Set(matchInfo, fields.foul,
+            std::clamp(TeamFoulsInLog(teamId), 0, ruleInfo->GetMaxTeamFouls()));
+        if (byHalf) {
+            int full = 0;
+            int partial = 0;
+            for (int i = 0; i < eventLog->Count(); ++i) {
+                const EventInfo& event = eventLog->At(i);
+                if (event.GetTeamId() == teamId && event.GetEventType() == EventInfo::Timeout &&
+                    TimeoutCounts(event)) {
+                    full += event.GetEventResult() == EventInfo::Full ? 1 : 0;
+                    partial += event.GetEventResult() == EventInfo::Partial ? 1 : 0;
+                }
+            }
+            Set(matchInfo, fields.fullTimeout, full);
+            Set(matchInfo, fields.partialTimeout, partial);
+        }
+    }
+    for (int i = 0; i < eventLog->Count(); ++i) {
+        const EventInfo& event = eventLog->At(i);
+        if (event.GetEventType() == EventInfo::EndPeriod && event.GetPeriod() == period - 1) {
+            endTime = event.GetPeriodTime();
+        }
+    }
+    // The stints of the period were closed at its end: they go on from there.
+    const int newest = RebuildFromLog(std::max(endTime, 0));
+    clockTime = endTime >= 0 ? endTime : std::max(newest, 0);
+    return true;
 }

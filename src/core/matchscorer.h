@@ -71,6 +71,18 @@ public:
     };
     QList<Substitution> SubstitutionsFor(int pTeamId, int pPlayerId);
 
+    // Rebuilds both lineups of the current period from the log (set with
+    // SetEventLog): its starters and substitutions, with the entry times
+    // they were made at, or all at pOpenStintsFrom when that is not -1 (the
+    // stints were closed there already). The figures stay; the clock time
+    // becomes that of the period's newest event, which is returned (-1 when
+    // the period has none but its start).
+    int RebuildFromLog(int pOpenStintsFrom = -1);
+    // Removing the newest period start returns to the period before: its
+    // team fouls and timeouts counted from the log, its lineups, and the
+    // clock time of its end. False (and nothing changed) for any other event.
+    bool StepBackPeriod(const EventInfo& pRemovedEvent);
+
     // What the scorer keeps beyond the records, to put back after an action
     // that could not be stored.
     struct State {
@@ -117,6 +129,8 @@ private:
     Side sides[2];
     int clockTime = 0;
     int pendingPlayer = -1;
+    // Replaying the log adds no time on court: the rows hold it already.
+    bool rebuilding = false;
     // Clock time at which each player on court came on (player ids are
     // unique across both teams).
     QMap<int, int> entryTimes;

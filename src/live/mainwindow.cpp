@@ -105,6 +105,11 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
     ActionScope scope(this);
     if (matchInfo->GetPeriod() >= 1) {
         SetPeriod(matchInfo->GetPeriod());
+        // A reopened match goes on with who is on court, at its last time.
+        const int newest = scorer->RebuildFromLog();
+        if (newest >= 0) {
+            PauseClockAt(newest);
+        }
     } else {
         SetPeriod(1);
         SetStartingPlayers();
@@ -1032,6 +1037,17 @@ void MainWindow::DoEventRemoved(int pIndex, const EventInfo& pOriginalEventInfo)
     ActionScope scope(this);
     // Removing a period start or a substitution does not run it again.
     scorer->ApplyEvent(pOriginalEventInfo, -1);
+    if (scorer->StepBackPeriod(pOriginalEventInfo)) {
+        PauseClockAt(scorer->GetClockTime());
+    }
+}
+
+void MainWindow::PauseClockAt(int pTenths) {
+    CptTimerController batch;
+    batch.AddResetCommand();
+    batch.AddSetCountDownCommand(QStringLiteral("%1.%2").arg(pTenths / 10).arg(pTenths % 10));
+    cptTimerManager->ExecuteCommands(&batch);
+    scorer->SetClockTime(pTenths);
 }
 
 void MainWindow::ApplyEvent(const EventInfo& pEvent, int pDirection) {

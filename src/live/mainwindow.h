@@ -176,6 +176,8 @@ private:
     EventInfo AppendEvent(int pTeamId, int pPlayerId, int pType, int pResult, int pShotCourt = 0,
                           int pX = 0, int pY = 0);
     void ShowPromptOnCourt(CourtWidget* pCourt, int pAction);
+    // The game clock stopped at a time of the log.
+    void PauseClockAt(int pTenths);
     int IndexOfEvent(int pEventId) const;
 
     QWidget* centralWidget = nullptr;

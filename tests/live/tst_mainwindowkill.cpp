@@ -3,6 +3,8 @@
 #include "app/shutdownonsignal.h"
 #include "app/terminationwatcher.h"
 
+#include "core/matchscorer.h"
+
 #include <QProcess>
 #include <QSqlDatabase>
 #include <csignal>
@@ -172,12 +174,20 @@ private slots:
         QVERIFY(Db::Initialize());
         auto controller = Open(m.matchId);
         QVERIFY(controller->GetMainWindow());
-        QCOMPARE(StateLine(controller.get()).section(' ', 0, 6), before.section(' ', 0, 6));
-        // The isoncourt flags are not restored with a reopened lineup;
-        // everything else of each player must be there.
-        QCOMPARE(StateLine(controller.get()).section(' ', 7), before.section(' ', 7));
+        // Every figure, and each player's on-court flag from the rebuilt lineup.
+        QCOMPARE(StateLine(controller.get()), before);
         QVERIFY2(before.startsWith(QStringLiteral("2 1 0 1 1 1 1 ")), qPrintable(before));
         QCOMPARE(controller->GetEventInfoList()->Count(), 10 + 1 + 1 + 2 + 2 + 1);
+        // Who was on court, and the clock paused at the newest event's time.
+        MainWindow* w = controller->GetMainWindow();
+        const int p1 = controller->GetTeam1PlayerStatsList()->At(0).GetPlayerId();
+        const int bench = controller->GetTeam1PlayerStatsList()->At(8).GetPlayerId();
+        QCOMPARE(w->GetLineup1().size(), 5);
+        QVERIFY(MatchScorer::IndexOfOnCourtPlayer(w->GetLineup1(), bench) >= 0);
+        QVERIFY(MatchScorer::IndexOfOnCourtPlayer(w->GetLineup1(), p1) < 0);
+        QCOMPARE(w->GetLineup2().size(), 5);
+        QCOMPARE(w->GetClockTime(), 4200);
+        QCOMPARE(w->GetEntryTimes().value(bench), 4200);
     }
 
     // SIGTERM while the close question waits for an answer stores the match

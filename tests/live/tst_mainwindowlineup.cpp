@@ -1,6 +1,11 @@
 #include "livefixture.h"
 
+#include "clock/cpttimermanager.h"
+#include "live/playerbuttonex.h"
 #include "live/playersbuttonwidget.h"
+
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace LiveFixture;
 
@@ -49,14 +54,66 @@ private slots:
         QCOMPARE(StatsColumn(m.matchId, m.players1[5], "isoncourt"), 0);
     }
 
-    void reopenedMatchSeatsNobody() {
+    void reopenedMatchSeatsTheLoggedLineups() {
         OpenWith(5, 5);
         controller.reset();
         controller = Open(m.matchId);
         w = controller->GetMainWindow();
         QCOMPARE(Events(m.matchId).size(), 10);
-        QVERIFY(w->GetLineup1().isEmpty());
+        QCOMPARE(Ids(w->GetLineup1()), m.players1.mid(0, 5));
+        QCOMPARE(Ids(w->GetLineup2()), m.players2.mid(0, 5));
         QCOMPARE(w->GetClockTime(), 6000);
+    }
+
+    // A stray "Start Next Period" taken back with ESC twice: the period, its
+    // fouls, its lineups and the clock, paused at the end's time.
+    void strayNextPeriodIsTakenBack() {
+        OpenWith(5, 5);
+        w->resize(1400, 900);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        SetClock(w, 4200);
+        // A substitution: player 5 in for the pending player 0.
+        QTest::mouseClick(w->GetPlayersButtons(1)->Buttons().at(0), Qt::RightButton);
+        PlayerButtonEx* bench = nullptr;
+        for (PlayerButtonEx* button : w->GetPlayersButtons(1)->Buttons()) {
+            if (button->playerId == m.players1[5]) {
+                bench = button;
+            }
+        }
+        QVERIFY(bench);
+        QTest::mouseClick(bench, Qt::RightButton);
+        const QList<int> lineup1 = Ids(w->GetLineup1());
+        QVERIFY(lineup1.contains(m.players1[5]));
+        w->GetMatchInfo()->SetTeam2Foul(0);
+        w->DoActionDefensiveFoul();
+        emit w->GetPlayersButtons(2)->OnPlayerSelected(m.team2Id, m.players2[0]);
+        QCOMPARE(w->GetMatchInfo()->GetTeam2Foul(), 1);
+        SetClock(w, 3100);
+        const int played = OnCourtTime(m.players1[1]);
+
+        QToolBar* bar = w->findChild<QToolBar*>(QStringLiteral("toolBar"));
+        QVERIFY(bar);
+        QTest::mouseClick(bar->widgetForAction(bar->actions().at(0)), Qt::LeftButton);
+        QCOMPARE(w->GetMatchInfo()->GetPeriod(), 2);
+        QVERIFY(w->GetLineup1().isEmpty());
+        QCOMPARE(w->GetMatchInfo()->GetTeam2Foul(), 0);
+
+        Boxes::Answer(QMessageBox::Yes);
+        QTest::keyClick(w, Qt::Key_Escape);
+        Boxes::Answer(QMessageBox::Yes);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(w->GetMatchInfo()->GetPeriod(), 1);
+        QCOMPARE(MatchColumn(m.matchId, "period").toInt(), 1);
+        QCOMPARE(Ids(w->GetLineup1()), lineup1);
+        QCOMPARE(Ids(w->GetLineup2()), m.players2.mid(0, 5));
+        QCOMPARE(w->GetMatchInfo()->GetTeam2Foul(), 1);
+        QCOMPARE(MatchColumn(m.matchId, "team2foul").toInt(), 1);
+        QCOMPARE(w->GetClockTime(), 3100);
+        // The stint closed at the end goes on from there, counted once.
+        QCOMPARE(StatsColumn(m.matchId, m.players1[1], "isoncourt"), 1);
+        w->AccumulateAllOnCourtTime();
+        QCOMPARE(OnCourtTime(m.players1[1]), played + (6000 - 3100) + 3100);
     }
 
     void twoRightClicksSwapAPlayer() {
