@@ -14,8 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace {
 std::function<QDateTime()>& Clock() {
@@ -299,13 +301,15 @@ bool g_WriteFailed = false;
 QString g_CommitError;
 
 // Rows changed on this connection since it opened: tells a commit that
-// wrote something from an empty one.
+// wrote something from an empty one. Read from the connection itself, so an
+// action costs no extra statement.
 qint64 TotalChanges() {
-    QSqlQuery query;
-    if (!query.exec(QStringLiteral("SELECT total_changes()")) || !query.next()) {
+    const QVariant handle = DefaultDb().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
         return -1;
     }
-    return query.value(0).toLongLong();
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.data());
+    return connection ? sqlite3_total_changes64(connection) : -1;
 }
 } // namespace
 

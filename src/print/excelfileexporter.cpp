@@ -159,13 +159,13 @@ bool ExcelFileExporter::WriteTeamStats(int firstRow, int teamId, PlayerStatsInfo
         }
         SetCell(r, 9, twoM[k]);
         SetCell(r, 10, twoA[k]);
-        SetCell(r, 12, PercentText(twoM[k], twoA[k]));
+        SetCell(r, 12, PlayerStatsInfo::PercentText(twoM[k], twoA[k]));
         SetCell(r, 14, threeM[k]);
         SetCell(r, 15, threeA[k]);
-        SetCell(r, 16, PercentText(threeM[k], threeA[k]));
+        SetCell(r, 16, PlayerStatsInfo::PercentText(threeM[k], threeA[k]));
         SetCell(r, 17, freeM[k]);
         SetCell(r, 18, freeA[k]);
-        SetCell(r, 19, PercentText(freeM[k], freeA[k]));
+        SetCell(r, 19, PlayerStatsInfo::PercentText(freeM[k], freeA[k]));
         SetCell(r, 20, offensive[k]);
         SetCell(r, 21, defensive[k]);
         SetCell(r, 22, offensive[k] + defensive[k]);
@@ -220,8 +220,4 @@ void ExcelFileExporter::SetCell(int row, int column, const QString& text) {
 
 void ExcelFileExporter::SetCell(int row, int column, int value) {
     excel->SetCellValue(row, column, QString::number(value));
-}
-
-QString ExcelFileExporter::PercentText(int made, int attempts) {
-    return PlayerStatsInfo::PercentText(made, attempts);
 }

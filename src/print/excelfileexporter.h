@@ -32,7 +32,6 @@ private:
     bool WritePeriodScores(int row);
     void SetCell(int row, int column, const QString& text);
     void SetCell(int row, int column, int value);
-    static QString PercentText(int made, int attempts);
 
     MatchInfo* match;
     PlayerStatsInfoList* team1Stats;

@@ -182,7 +182,7 @@ bool HotspotsPrintHelper::PrintTeamHotspots(PrintCanvas* pCanvas, int pTeamId) {
             }
         }
     }
-    using P = TeamStatsTablePainter;
+    using P = PlayerStatsInfo;
     PrintLines(pCanvas, {team.GetTeamName(),
                          Line(tr("2 Points: %1/%2 %3%"), twoMade, twoAttempts,
                               P::PercentText(twoMade, twoAttempts)),

@@ -86,7 +86,7 @@ void TeamFigures(const EventInfoList* pEvents, int pTeamId, bool pOnePointShots,
 
 // The cells from the first shot group to FR and F, common to all row kinds.
 void CountCells(PrintCanvas* pCanvas, int pY, const Figures& pFigures) {
-    using P = TeamStatsTablePainter;
+    using P = PlayerStatsInfo;
     Group(pCanvas, 0, pY, pFigures.group1Made, pFigures.group1Attempts,
           P::PercentText(pFigures.group1Made, pFigures.group1Attempts));
     Group(pCanvas, 1, pY, pFigures.group2Made, pFigures.group2Attempts,
@@ -107,10 +107,6 @@ void CountCells(PrintCanvas* pCanvas, int pY, const Figures& pFigures) {
     Number(pCanvas, 982, 1016, pY, pFigures.fouls);
 }
 } // namespace
-
-QString TeamStatsTablePainter::PercentText(int pMade, int pAttempts) {
-    return PlayerStatsInfo::PercentText(pMade, pAttempts);
-}
 
 bool TeamStatsTablePainter::Paint(PrintCanvas* pCanvas, const char* pContext, bool pOnePointShots,
                                   int& pY, int pTeamId, const PlayerStatsInfoList* pStats,

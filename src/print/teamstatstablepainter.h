@@ -16,8 +16,6 @@ public:
                       int pTeamId, const PlayerStatsInfoList* pStats, const EventInfoList* pEvents,
                       int pPlayerRows);
 
-    // "-", "0", "100" or one decimal, the rule of the player figures.
-    static QString PercentText(int pMade, int pAttempts);
 };
 
 #endif
