@@ -138,6 +138,10 @@ private slots:
         QTest::qWait(50);
 
         console.reset();
+        // The device goes with its node, as an unplugged adapter's does: a
+        // link left to the closed terminal's number could open another
+        // program's new terminal under it.
+        QVERIFY(QFile::remove(path));
         QTRY_VERIFY_WITH_TIMEOUT(!link->IsConnected(), 2000);
         states.clear();
         // The dead port is tried again about every second, each a failure.
