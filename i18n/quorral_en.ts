@@ -1124,6 +1124,13 @@
     </message>
 </context>
 <context>
+    <name>MatchController</name>
+    <message>
+        <source>Error when open match info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OpenMatchDialog</name>
     <message>
         <source>Language:</source>

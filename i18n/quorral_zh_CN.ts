@@ -1126,6 +1126,13 @@
         </message>
     </context>
     <context>
+        <name>MatchController</name>
+        <message>
+            <source>Error when open match info.</source>
+            <translation>打开比赛信息时出错。</translation>
+        </message>
+    </context>
+    <context>
         <name>OpenMatchDialog</name>
         <message>
             <source>Language:</source>

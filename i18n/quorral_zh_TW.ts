@@ -1126,6 +1126,13 @@
         </message>
     </context>
     <context>
+        <name>MatchController</name>
+        <message>
+            <source>Error when open match info.</source>
+            <translation>開啟比賽資訊時發生錯誤。</translation>
+        </message>
+    </context>
+    <context>
         <name>OpenMatchDialog</name>
         <message>
             <source>Language:</source>

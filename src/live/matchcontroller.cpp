@@ -6,6 +6,7 @@
 #include "core/db.h"
 #include "core/eventinfolist.h"
 #include "core/matchinfo.h"
+#include "core/msgbox.h"
 #include "core/playerstatsinfolist.h"
 #include "core/ruleinfo.h"
 #include "core/seasoninfo.h"
@@ -171,7 +172,14 @@ void MatchController::DoScoreLinkMatch(int pMatchId, bool pShowQuickGuideScreen)
         return;
     }
     if (!firstWrites.Commit()) {
-        qDebug() << "MatchController: the writes of the open could not be committed";
+        // The players' new rows are gone with the rollback: a window on them
+        // would record figures that can never be stored. End as for a load
+        // failure; the next open writes them again.
+        delete mainWindow;
+        mainWindow = nullptr;
+        loadFailed = true;
+        MsgBox::ShowCritical(nullptr, tr("Error when open match info."));
+        return;
     }
     if (scoreLink) {
         connect(scoreLink, &ScoreLinkController::OnConnectionStateChanged, mainWindow,

@@ -4,6 +4,7 @@
 #include "clock/shttimermanager.h"
 
 #include <QDialog>
+#include <QSqlQuery>
 
 using namespace LiveFixture;
 
@@ -121,6 +122,48 @@ private slots:
         // A later request does not try again on half-loaded records.
         controller.DoScoreLinkMatch(m.matchId, false);
         QVERIFY(!controller.GetMainWindow());
+    }
+
+    // A first open whose writes cannot be committed (another program holds
+    // a read lock) builds no window on rows that were rolled back, says so,
+    // and leaves nothing half-written behind.
+    void openWhoseCommitFailsBuildsNoWindow() {
+        const Match m = CreateMatch(QStringLiteral("FIBA"), 5, 5);
+        QSqlDatabase db = QSqlDatabase::database();
+        db.close();
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        QVERIFY(db.open());
+        {
+            QSqlDatabase reader =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+            reader.setDatabaseName(db.databaseName());
+            QVERIFY(reader.open());
+            QSqlQuery lock(reader);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN")));
+            QVERIFY(lock.exec(QStringLiteral("SELECT count(*) FROM event")));
+            QVERIFY(lock.next());
+            Boxes::Reset();
+            {
+                MatchController controller;
+                controller.DoScoreLinkMatch(m.matchId, false);
+                QVERIFY(!controller.GetMainWindow());
+                QVERIFY(controller.HasLoadFailed());
+            }
+            QVERIFY(Boxes::LastText() == QStringLiteral("Error when open match info."));
+            lock.finish();
+            QVERIFY(QSqlQuery(reader).exec(QStringLiteral("ROLLBACK")));
+            reader.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("playerstats")), 0);
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("event")), 0);
+        db.close();
+        db.setConnectOptions(QString());
+        QVERIFY(db.open());
+        // Once the cause is gone the match opens with its rows.
+        auto controller = Open(m.matchId);
+        QVERIFY(controller->GetMainWindow());
+        QVERIFY(TestEnv::RowCount(QStringLiteral("playerstats")) > 0);
     }
 
     void startWithoutDialogEnds() {
