@@ -4,7 +4,8 @@
 // statements of each input, and the lateness of a 10 ms timer while a sender
 // floods the game-clock port.
 //
-//   bench_live [ROUNDS]        (offscreen unless QT_QPA_PLATFORM says else)
+//   bench_live [ROUNDS [LENGTH...]] [--no-flood]
+//                              (offscreen unless QT_QPA_PLATFORM says else)
 
 #include "../tests/live/livefixture.h"
 
@@ -35,6 +36,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -46,6 +48,12 @@ namespace {
 int g_DebugLines = 0;
 void CountingHandler(QtMsgType, const QMessageLogContext&, const QString&) {
     ++g_DebugLines;
+}
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 double Median(std::vector<double> pValues) {
@@ -91,6 +99,8 @@ struct Figure {
     std::vector<double> ms;
     std::vector<double> bare;
     std::vector<int> statements;
+    std::vector<double> sqlMs;    // the time inside SQLite
+    std::vector<double> cpuMs;    // the main thread's processor time
     QMap<QString, int> maxPaints; // the most paints of one widget of a group, per input
 };
 
@@ -186,11 +196,14 @@ template <typename F> void Bench::Measure(const QString& pName, F pInput) {
     counter.paints.clear();
     SqlTrace trace;
     QElapsedTimer timer;
+    const double cpu = ThreadCpuMs();
     timer.start();
     pInput();
     Settle();
     figure.ms.push_back(timer.nsecsElapsed() / 1e6);
+    figure.cpuMs.push_back(ThreadCpuMs() - cpu);
     figure.statements.push_back(trace.Statements());
+    figure.sqlMs.push_back(trace.Milliseconds());
     QMap<QString, int> most;
     for (auto it = counter.paints.cbegin(); it != counter.paints.cend(); ++it) {
         const QString group = GroupOf(it.key(), w);
@@ -216,6 +229,7 @@ void Bench::Run(int pEvents) {
         figure.bare.push_back(BareCommitMs());
         SqlTrace trace;
         QElapsedTimer timer;
+        const double cpu = ThreadCpuMs();
         timer.start();
         controller = LiveFixture::Open(m.matchId);
         w = controller->GetMainWindow();
@@ -227,7 +241,9 @@ void Bench::Run(int pEvents) {
         w->show();
         Settle();
         figure.ms.push_back(timer.nsecsElapsed() / 1e6);
+        figure.cpuMs.push_back(ThreadCpuMs() - cpu);
         figure.statements.push_back(trace.Statements());
+        figure.sqlMs.push_back(trace.Milliseconds());
         figure.maxPaints[QStringLiteral("selects")] = trace.Selects();
         figure.maxPaints[QStringLiteral("commits")] = trace.Commits();
     }
@@ -257,7 +273,9 @@ void Bench::Run(int pEvents) {
         Measure(QStringLiteral("assist"),
                 [&] { QTest::mouseClick(Button(1, r + 1), Qt::LeftButton); });
         Measure(QStringLiteral("foul button"), [&] {
-            QTest::mouseClick(w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"))->btnDefensiveFoul, Qt::LeftButton);
+            QTest::mouseClick(w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"))
+                                  ->btnDefensiveFoul,
+                              Qt::LeftButton);
         });
         Measure(QStringLiteral("foul by"),
                 [&] { QTest::mouseClick(Button(2, r), Qt::LeftButton); });
@@ -290,10 +308,12 @@ void Bench::Run(int pEvents) {
 
 void Bench::Print() const {
     const QList<int> lengths = figures.keys();
-    std::printf("\nratio = median input time / median bare autocommit INSERT before it\n");
+    std::printf(
+        "\nratio = median input time / median bare autocommit INSERT before it; cpu = median "
+        "processor ms of the main thread; sql = median ms inside SQLite\n");
     std::printf("%-15s", "input");
     for (int n : lengths) {
-        std::printf(" | %5d ev: ms  ratio stmts", n);
+        std::printf(" | %5d ev: ms  ratio   cpu   sql stmts", n);
     }
     std::printf(" | max paints of one widget (longest match)\n");
     for (const QString& name : order) {
@@ -306,7 +326,8 @@ void Bench::Print() const {
             const int stmts = f.statements.empty()
                                   ? 0
                                   : *std::max_element(f.statements.begin(), f.statements.end());
-            std::printf(" | %9.2f %6.1f %5d", ms, bare > 0 ? ms / bare : 0.0, stmts);
+            std::printf(" | %9.2f %6.1f %5.1f %5.1f %5d", ms, bare > 0 ? ms / bare : 0.0,
+                        Median(f.cpuMs), Median(f.sqlMs), stmts);
             if (n == lengths.constLast()) {
                 QStringList parts;
                 for (auto it = f.maxPaints.cbegin(); it != f.maxPaints.cend(); ++it) {
@@ -427,15 +448,26 @@ int main(int argc, char** argv) {
     EventInfo::RegisterMetaType();
     MsgBox::SetHook([](MsgBox::Kind, const QString&, QMessageBox::StandardButtons,
                        QMessageBox::StandardButton) { return QMessageBox::Ok; });
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const bool flood = !args.removeAll(QStringLiteral("--no-flood"));
+    const int rounds = !args.isEmpty() ? qMax(1, args.takeFirst().toInt()) : 15;
+    QList<int> lengths;
+    for (const QString& arg : args) {
+        lengths.append(qMax(0, arg.toInt()));
+    }
+    if (lengths.isEmpty()) {
+        lengths = {0, 2000, 10000};
+    }
 
     Bench bench(rounds);
     std::printf("%d rounds per input\n", rounds);
-    for (int n : {0, 2000, 10000}) {
+    for (int n : lengths) {
         std::fprintf(stderr, "match of %d events...\n", n);
         bench.Run(n);
     }
     bench.Print();
-    bench.Flood();
+    if (flood) {
+        bench.Flood();
+    }
     return 0;
 }

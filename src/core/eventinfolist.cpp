@@ -92,6 +92,7 @@ EventInfo EventInfoList::AppendEvent(int matchId, int period, int periodTime, in
         return EventInfo();
     }
     events.append(event);
+    Note(Change::Appended, Count() - 1, EventInfo());
     emit OnEventAppended(Count() - 1);
     if (!scope.Commit()) {
         // Receivers revert what they applied; the id may be handed out again.
@@ -123,6 +124,7 @@ bool EventInfoList::ModifyEvent(int index, const EventInfo& event) {
         return false;
     }
     events[index] = stored;
+    Note(Change::Modified, index, previous);
     emit OnEventModified(index, previous);
     if (!scope.Commit()) {
         events[index] = previous;
@@ -142,6 +144,7 @@ bool EventInfoList::RemoveEvent(int index) {
         return false;
     }
     events.removeAt(index);
+    Note(Change::Removed, index, removed);
     emit OnEventRemoved(index, removed);
     if (!scope.Commit()) {
         events.insert(index, removed);
@@ -151,8 +154,38 @@ bool EventInfoList::RemoveEvent(int index) {
     return true;
 }
 
-void EventInfoList::Restore(const QList<EventInfo>& pEvents) {
-    events = pEvents;
+void EventInfoList::StartJournal() {
+    journaling = true;
+    journal.clear();
+}
+
+void EventInfoList::StopJournal() {
+    journaling = false;
+    journal.clear();
+}
+
+void EventInfoList::Note(Change::Kind pKind, int pIndex, const EventInfo& pOriginal) {
+    if (journaling) {
+        journal.append(Change{pKind, pIndex, pOriginal});
+    }
+}
+
+void EventInfoList::RollBackJournal() {
+    for (qsizetype i = journal.size() - 1; i >= 0; --i) {
+        const Change& change = journal.at(i);
+        switch (change.kind) {
+        case Change::Appended:
+            events.removeAt(change.index);
+            break;
+        case Change::Modified:
+            events[change.index] = change.original;
+            break;
+        case Change::Removed:
+            events.insert(change.index, change.original);
+            break;
+        }
+    }
+    StopJournal();
     emit OnEventsReset();
 }
 

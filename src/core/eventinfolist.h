@@ -29,11 +29,15 @@ public:
     bool ModifyEvent(int index, const EventInfo& event);
     bool RemoveEvent(int index);
 
-    // The whole log, and putting back one taken before: an action that could
-    // not be stored is undone this way; receivers of OnEventsReset read the
-    // log anew and apply nothing.
     const QList<EventInfo>& Events() const { return events; }
-    void Restore(const QList<EventInfo>& pEvents);
+
+    // An action that could not be stored is undone through a journal of its
+    // changes rather than a copy of the log, which would cost the whole log
+    // on every action. RollBackJournal undoes the changes newest first and
+    // emits OnEventsReset: its receivers read the log anew and apply nothing.
+    void StartJournal();
+    void StopJournal();
+    void RollBackJournal();
 
     // index must lie in 0 .. Count() - 1.
     const EventInfo& At(int index) const { return events.at(index); }
@@ -69,7 +73,16 @@ signals:
     void OnEventsReset();
 
 private:
+    struct Change {
+        enum Kind { Appended, Modified, Removed } kind;
+        int index;
+        EventInfo original; // the event before a change or a removal
+    };
+    void Note(Change::Kind pKind, int pIndex, const EventInfo& pOriginal);
+
     QList<EventInfo> events;
+    bool journaling = false;
+    QList<Change> journal;
 };
 
 #endif

@@ -37,7 +37,7 @@ MatchStore::Action::Action(MatchStore* pStore) : store(pStore) {
             before->players[0] = store->lists[0]->Entries();
             before->players[1] = store->lists[1]->Entries();
             if (store->eventInfoList) {
-                before->events = store->eventInfoList->Events();
+                store->eventInfoList->StartJournal();
             }
             if (store->scorer) {
                 before->scorer = store->scorer->SaveState();
@@ -54,6 +54,9 @@ MatchStore::Action::~Action() {
     // An action inside another transaction (a score-system document) is
     // committed, and reported, by its owner: its Commit is true here.
     if (transaction->Commit()) {
+        if (before && store->eventInfoList) {
+            store->eventInfoList->StopJournal();
+        }
         return;
     }
     transaction.reset();
@@ -76,7 +79,7 @@ void MatchStore::Restore(const Action& pAction) {
     lists[0]->Restore(before.players[0]);
     lists[1]->Restore(before.players[1]);
     if (eventInfoList) {
-        eventInfoList->Restore(before.events);
+        eventInfoList->RollBackJournal();
     }
     if (scorer) {
         scorer->RestoreState(before.scorer);

@@ -45,7 +45,6 @@ public:
         struct Snapshot {
             MatchInfo match;
             QList<PlayerStatsInfo> players[2];
-            QList<EventInfo> events;
             MatchScorer::State scorer;
         };
         MatchStore* store;

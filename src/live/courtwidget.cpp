@@ -82,6 +82,9 @@ CourtWidget::CourtWidget(QWidget* parent, EventInfoList* events) : QWidget(paren
     pal.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/images/floor.jpg"))));
     setPalette(pal);
     setAutoFillBackground(true);
+    // The layer covers the whole widget: the floor under it need not be
+    // painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CourtWidget::SetPrompt(const QString& text, const QColor& colour) {

@@ -6,9 +6,14 @@
 #include "core/playerstatsinfo.h"
 #include "core/playerstatsinfolist.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QList>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
 #include <limits>
 
 namespace {
@@ -21,6 +26,29 @@ const char* const kShownProperty = "quorralShown";
 
 void AddResult(QComboBox* combo, const QString& text, int result) {
     combo->addItem(text, result);
+}
+
+// Enough for every name, action and result of a match and a good share of
+// its times; the cache starts again beyond it.
+constexpr int kMaxLayouts = 4096;
+
+// Lays out the lines of pLayout at pLineWidth, as the base class does.
+QSizeF LayOut(QTextLayout& pLayout, int pLineWidth) {
+    qreal height = 0;
+    qreal widthUsed = 0;
+    pLayout.beginLayout();
+    while (true) {
+        QTextLine line = pLayout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(pLineWidth);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        widthUsed = qMax(widthUsed, line.naturalTextWidth());
+    }
+    pLayout.endLayout();
+    return QSizeF(widthUsed, height);
 }
 } // namespace
 
@@ -243,4 +271,119 @@ void EventItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOption
                                              const QModelIndex& index) const {
     Q_UNUSED(index)
     editor->setGeometry(option.rect);
+}
+
+void EventItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    QStyleOptionViewItem opt = setOptions(index, option);
+    // A check box, an icon or a text that is not the whole cell is laid out
+    // by the base class.
+    if (!opt.showDecorationSelected || index.data(Qt::DecorationRole).isValid() ||
+        index.data(Qt::CheckStateRole).isValid()) {
+        QItemDelegate::paint(painter, option, index);
+        return;
+    }
+    painter->save();
+    if (hasClipping()) {
+        painter->setClipRect(opt.rect);
+    }
+    const QVariant value = index.data(Qt::DisplayRole);
+    const QString text = value.isValid() && !value.isNull() ? value.toString() : QString();
+    drawBackground(painter, opt, index);
+    drawDisplay(painter, opt, opt.rect, text);
+    drawFocus(painter, opt, opt.rect);
+    painter->restore();
+}
+
+void EventItemDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QRect& rect, const QString& text) const {
+    if ((option.features & QStyleOptionViewItem::WrapText) || text.contains(QLatin1Char('\n')) ||
+        text.contains(QChar::LineSeparator)) {
+        QItemDelegate::drawDisplay(painter, option, rect, text);
+        return;
+    }
+    QPalette::ColorGroup group =
+        option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) {
+        group = QPalette::Inactive;
+    }
+    if (option.state & QStyle::State_Selected) {
+        painter->fillRect(rect, option.palette.brush(group, QPalette::Highlight));
+        painter->setPen(option.palette.color(group, QPalette::HighlightedText));
+    } else {
+        painter->setPen(option.palette.color(group, QPalette::Text));
+    }
+    if (text.isEmpty()) {
+        return;
+    }
+    if (option.state & QStyle::State_Editing) {
+        painter->save();
+        painter->setPen(option.palette.color(group, QPalette::Text));
+        painter->drawRect(rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    const QRect textRect = rect.adjusted(margin, 0, -margin, 0);
+    const LaidOutText* laidOut = LayoutFor(option, text, textRect.size());
+    const QSize layoutSize(textRect.width(), int(laidOut->size.height()));
+    const QRect layoutRect =
+        QStyle::alignedRect(option.direction, option.displayAlignment, layoutSize, textRect);
+    const bool overflows =
+        textRect.width() < laidOut->size.width() || textRect.height() < laidOut->size.height();
+    const bool clip = !hasClipping() && overflows;
+    if (clip) {
+        painter->save();
+        painter->setClipRect(layoutRect);
+    }
+    for (const QGlyphRun& run : laidOut->runs) {
+        painter->drawGlyphRun(layoutRect.topLeft(), run);
+    }
+    if (clip) {
+        painter->restore();
+    }
+}
+
+const EventItemDelegate::LaidOutText*
+EventItemDelegate::LayoutFor(const QStyleOptionViewItem& option, const QString& text,
+                             const QSize& room) const {
+    const int width = room.width();
+    const Qt::Alignment alignment =
+        QStyle::visualAlignment(option.direction, option.displayAlignment);
+    int font = int(fonts.indexOf(option.font));
+    if (font < 0 && fonts.size() >= 16) {
+        // Keys number the fonts: a new numbering forgets the old keys.
+        fonts.clear();
+        layouts.clear();
+    }
+    if (font < 0) {
+        font = int(fonts.size());
+        fonts.append(option.font);
+    }
+    const LayoutKey key{text, font, width, room.height(),
+                        int(alignment) | int(option.direction) << 16 |
+                            int(option.textElideMode) << 20};
+    if (const auto found = layouts.constFind(key); found != layouts.cend()) {
+        return found->get();
+    }
+    if (layouts.size() >= kMaxLayouts) {
+        layouts.clear();
+    }
+    auto laidOut = std::make_shared<LaidOutText>();
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(option.direction);
+    textOption.setAlignment(alignment);
+    QTextLayout layout;
+    layout.setTextOption(textOption);
+    layout.setFont(option.font);
+    layout.setText(text);
+    laidOut->size = LayOut(layout, width);
+    if (width < laidOut->size.width() || room.height() < laidOut->size.height()) {
+        layout.setText(option.fontMetrics.elidedText(text, option.textElideMode, width));
+        laidOut->size = LayOut(layout, width);
+    }
+    laidOut->runs = layout.glyphRuns();
+    layouts.insert(key, laidOut);
+    return laidOut.get();
 }

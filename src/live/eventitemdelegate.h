@@ -3,7 +3,13 @@
 
 #include "core/teaminfo.h"
 
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
 #include <QItemDelegate>
+#include <QList>
+#include <QSizeF>
+#include <memory>
 
 class EventInfoList;
 class MatchInfo;
@@ -26,7 +32,41 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
 
+    // The list repaints all its visible rows whenever a row comes or goes;
+    // laying out each cell's text anew for that was most of an input's
+    // cost. A plain text cell is painted as the base class paints it, from
+    // a text layout kept per text, font and width.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+protected:
+    void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                     const QString& text) const override;
+
 private:
+    struct LaidOutText {
+        QList<QGlyphRun> runs; // the text as drawn, elided when it did not fit
+        QSizeF size;
+    };
+    struct LayoutKey {
+        QString text;
+        int font;
+        int width;
+        int height;
+        int flags; // alignment, direction and elide mode
+        bool operator==(const LayoutKey& pOther) const {
+            return text == pOther.text && font == pOther.font && width == pOther.width &&
+                   height == pOther.height && flags == pOther.flags;
+        }
+    };
+    friend size_t qHash(const LayoutKey& pKey, size_t pSeed) {
+        return qHashMulti(pSeed, pKey.text, pKey.font, pKey.width, pKey.height, pKey.flags);
+    }
+    const LaidOutText* LayoutFor(const QStyleOptionViewItem& option, const QString& text,
+                                 const QSize& room) const;
+    mutable QList<QFont> fonts; // the fonts the keys number
+    mutable QHash<LayoutKey, std::shared_ptr<LaidOutText>> layouts;
+
     EventInfoList* events;
     MatchInfo* match;
     TeamInfo team1;

@@ -7,6 +7,7 @@
 #include "core/playerinfo.h"
 #include "core/teaminfo.h"
 #include "live/eventitemdelegate.h"
+#include "live/itemtext.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -44,6 +45,9 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
     layout->addWidget(eventTree);
 
     eventTree->setRootIsDecorated(false);
+    // Every row is one line of the same font: the rows' layout need not ask
+    // each of them for its height, which walks the whole log on a change.
+    eventTree->setUniformRowHeights(true);
     eventTree->setColumnCount(6);
     eventTree->setHeaderLabels(
         {tr("Period"), tr("Time"), tr("Team"), tr("Player"), tr("Action"), tr("Result")});
@@ -168,47 +172,47 @@ EventWidget::~EventWidget() {
 }
 
 void EventWidget::FillItem(QTreeWidgetItem* pItem, const EventInfo& pEventInfo) {
-    pItem->setData(0, Qt::UserRole, pEventInfo.GetPeriod());
-    pItem->setText(0, QString::number(pEventInfo.GetPeriod()));
+    SetItemData(pItem, 0, Qt::UserRole, pEventInfo.GetPeriod());
+    SetItemText(pItem, 0, QString::number(pEventInfo.GetPeriod()));
 
-    pItem->setData(1, Qt::UserRole, pEventInfo.GetPeriodTime());
-    pItem->setText(1, pEventInfo.GetPeriodTimeText());
+    SetItemData(pItem, 1, Qt::UserRole, pEventInfo.GetPeriodTime());
+    SetItemText(pItem, 1, pEventInfo.GetPeriodTimeText());
 
-    pItem->setData(2, Qt::UserRole, pEventInfo.GetTeamId());
+    SetItemData(pItem, 2, Qt::UserRole, pEventInfo.GetTeamId());
     if (pEventInfo.GetTeamId() < 0) {
-        pItem->setText(2, QString());
+        SetItemText(pItem, 2, QString());
     } else if (teamNames.contains(pEventInfo.GetTeamId())) {
-        pItem->setText(2, teamNames.value(pEventInfo.GetTeamId()));
+        SetItemText(pItem, 2, teamNames.value(pEventInfo.GetTeamId()));
     } else {
         TeamInfo team;
         if (!TeamInfo::Load(pEventInfo.GetTeamId(), &team)) {
             MsgBox::ShowCritical(this, tr("Error when load team info."));
             return;
         }
-        pItem->setText(2, team.GetTeamName());
+        SetItemText(pItem, 2, team.GetTeamName());
         FitText(2, team.GetTeamName());
     }
 
-    pItem->setData(3, Qt::UserRole, pEventInfo.GetPlayerId());
+    SetItemData(pItem, 3, Qt::UserRole, pEventInfo.GetPlayerId());
     if (pEventInfo.GetPlayerId() < 0) {
-        pItem->setText(3, QString());
+        SetItemText(pItem, 3, QString());
     } else if (playerTexts.contains(pEventInfo.GetPlayerId())) {
-        pItem->setText(3, playerTexts.value(pEventInfo.GetPlayerId()));
+        SetItemText(pItem, 3, playerTexts.value(pEventInfo.GetPlayerId()));
     } else {
         PlayerInfo player;
         if (!PlayerInfo::Load(pEventInfo.GetPlayerId(), &player)) {
             MsgBox::ShowCritical(this, tr("Error when load player info."));
             return;
         }
-        pItem->setText(3, PlayerText(player));
+        SetItemText(pItem, 3, PlayerText(player));
         FitText(3, PlayerText(player));
     }
 
-    pItem->setData(4, Qt::UserRole, pEventInfo.GetEventType());
-    pItem->setText(4, pEventInfo.GetEventTypeText());
+    SetItemData(pItem, 4, Qt::UserRole, pEventInfo.GetEventType());
+    SetItemText(pItem, 4, pEventInfo.GetEventTypeText());
 
-    pItem->setData(5, Qt::UserRole, pEventInfo.GetEventResult());
-    pItem->setText(5, pEventInfo.GetEventResultText());
+    SetItemData(pItem, 5, Qt::UserRole, pEventInfo.GetEventResult());
+    SetItemText(pItem, 5, pEventInfo.GetEventResultText());
 }
 
 void EventWidget::DoEventAppended(int pEventIndex) {

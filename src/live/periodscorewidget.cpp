@@ -1,6 +1,7 @@
 #include "live/periodscorewidget.h"
 
 #include "core/matchinfo.h"
+#include "live/itemtext.h"
 
 #include <QStringList>
 #include <QTreeWidget>
@@ -17,6 +18,7 @@ PeriodScoreWidget::PeriodScoreWidget(QWidget* parent, int pPeriodNumbers, MatchI
     scoreTree = new QTreeWidget(this);
     scoreTree->setObjectName(QStringLiteral("scoreTree"));
     scoreTree->setRootIsDecorated(false);
+    scoreTree->setUniformRowHeights(true);
     layout->addWidget(scoreTree);
 
     // The names are taken once; the table does not follow later renames.
@@ -56,7 +58,7 @@ void PeriodScoreWidget::DoMatchPeriodScoreModified() {
     QTreeWidgetItem* team2 = scoreTree->topLevelItem(1);
     const int n = ColumnPeriods();
     for (int c = 1; c <= n; ++c) {
-        team1->setText(c, QString::number(match->GetTeam1PeriodScore(c)));
-        team2->setText(c, QString::number(match->GetTeam2PeriodScore(c)));
+        SetItemText(team1, c, QString::number(match->GetTeam1PeriodScore(c)));
+        SetItemText(team2, c, QString::number(match->GetTeam2PeriodScore(c)));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/playerstatsinfo.h"
 #include "core/playerstatsinfolist.h"
+#include "live/itemtext.h"
 #include "live/playerstatseditdialog.h"
 
 #include <QAction>
@@ -47,6 +48,7 @@ PlayerStatsWidget::PlayerStatsWidget(QWidget* parent, PlayerStatsInfoList* stats
     layout->addWidget(statsTree);
 
     statsTree->setRootIsDecorated(false);
+    statsTree->setUniformRowHeights(true);
     statsTree->setColumnCount(6);
     statsTree->setHeaderLabels(
         {tr("#"), tr("Player Name"), tr("Pts"), tr("Ast"), tr("Reb"), tr("Fl")});
@@ -76,13 +78,14 @@ void PlayerStatsWidget::UpdateItem(QTreeWidgetItem* pItem, const PlayerStatsInfo
     const PlayerStatsInfo& p = pPlayerStats;
     const int points = 3 * p.GetThreePointMade() + 2 * p.GetTwoPointMade() + p.GetFreeThrowMade() +
                        p.GetOnePointMade() - p.GetCancelPoint();
-    pItem->setText(0, p.GetPlayerNumber());
-    pItem->setText(1, p.GetPlayerName());
-    pItem->setText(2, QString::number(points));
-    pItem->setText(3, QString::number(p.GetAssist()));
-    pItem->setText(4, QString::number(p.GetDefensiveRebound() + p.GetOffensiveRebound()));
-    pItem->setText(
-        5, QString::number(p.GetDefensiveFoul() + p.GetOffensiveFoul() + p.GetTechnicalFoul()));
+    SetItemText(pItem, 0, p.GetPlayerNumber());
+    SetItemText(pItem, 1, p.GetPlayerName());
+    SetItemText(pItem, 2, QString::number(points));
+    SetItemText(pItem, 3, QString::number(p.GetAssist()));
+    SetItemText(pItem, 4, QString::number(p.GetDefensiveRebound() + p.GetOffensiveRebound()));
+    SetItemText(
+        pItem, 5,
+        QString::number(p.GetDefensiveFoul() + p.GetOffensiveFoul() + p.GetTechnicalFoul()));
 }
 
 void PlayerStatsWidget::DoPlayerStatsModified(int pPlayerId) {

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 ScoreboardWidget::ScoreboardWidget(QWidget* parent, CptTimerManager* pCptTimerManager,
                                    ShtTimerManager* pShtTimerManager, MatchInfo* pMatch)
@@ -79,8 +80,60 @@ void ScoreboardWidget::DoMatchInfoModified() {
                             rightName,  rightScore, rightFouls, rightTimeouts};
     if (after != before || !shownOnce) {
         shownOnce = true;
-        update();
+        Refresh();
     }
+}
+
+void ScoreboardWidget::Refresh() {
+    if (shownItems.isEmpty() || shownSize != size()) {
+        update();
+        return;
+    }
+    const QList<TextItem> items = TextItems();
+    if (items.size() != shownItems.size()) {
+        update();
+        return;
+    }
+    QRegion changed;
+    for (int i = 0; i < items.size(); ++i) {
+        if (!(items.at(i) == shownItems.at(i))) {
+            changed += ItemRect(shownItems.at(i));
+            changed += ItemRect(items.at(i));
+        }
+    }
+    if (!changed.isEmpty()) {
+        update(changed);
+    }
+}
+
+QRect ScoreboardWidget::ItemRect(const TextItem& pItem) const {
+    const QFontMetrics metrics(TextFont(pItem.pointSize), const_cast<ScoreboardWidget*>(this));
+    // Overhangs and antialiasing stay well inside a quarter of the height.
+    const int pad = qMax(4, metrics.height() / 4);
+    QRect box(pItem.x, pItem.y - metrics.ascent(), TextWidth(pItem.text, pItem.pointSize),
+              metrics.ascent() + metrics.descent());
+    box |= metrics.boundingRect(pItem.text).translated(pItem.x, pItem.y);
+    return box.adjusted(-pad, -pad, pad, pad);
+}
+
+int ScoreboardWidget::TextWidth(const QString& pText, int pPointSize) const {
+    const QFont font = TextFont(pPointSize);
+    if (widthsDpi != logicalDpiX() || widthsFamily != font.family()) {
+        widths.clear();
+        widthsDpi = logicalDpiX();
+        widthsFamily = font.family();
+    }
+    const QString key = QString::number(pPointSize) + QLatin1Char(' ') + pText;
+    if (const auto found = widths.constFind(key); found != widths.cend()) {
+        return *found;
+    }
+    if (widths.size() > 4096) {
+        widths.clear();
+    }
+    const int width =
+        QFontMetrics(font, const_cast<ScoreboardWidget*>(this)).horizontalAdvance(pText);
+    widths.insert(key, width);
+    return width;
 }
 
 void ScoreboardWidget::DoCptTimerStatusChanged(CptTimerStatus pStatus) {
@@ -102,7 +155,7 @@ void ScoreboardWidget::DoCptTimerTimeChanged(CptTimerStatus, long pTime, CptTime
         return;
     }
     clockText = text;
-    update();
+    Refresh();
 }
 
 void ScoreboardWidget::DoShtTimerStatusChanged(const QString&, ShtTimerStatus) {}
@@ -118,7 +171,7 @@ void ScoreboardWidget::DoShtTimerTimeChanged(const QString& pTimerName, ShtTimer
         return;
     }
     shotClockText = text;
-    update();
+    Refresh();
 }
 
 QFont ScoreboardWidget::TextFont(int pPointSize) {
@@ -137,10 +190,7 @@ QList<ScoreboardWidget::TextItem> ScoreboardWidget::TextItems() const {
     auto pt = [&](double k) { return qMax(1, int(B * k / s)); };
 
     QFont font = TextFont(pt(0.1));
-    auto width = [&](const QString& text, int pointSize) {
-        font.setPointSize(pointSize);
-        return QFontMetrics(font, this).horizontalAdvance(text);
-    };
+    auto width = [&](const QString& text, int pointSize) { return TextWidth(text, pointSize); };
     auto advance = [&](const QString& text, double k) { return width(text, pt(k)); };
     auto y = [&](double factor) { return int(B * factor); };
 
@@ -243,7 +293,7 @@ QList<ScoreboardWidget::TextItem> ScoreboardWidget::TextItems() const {
     return items;
 }
 
-void ScoreboardWidget::paintEvent(QPaintEvent*) {
+void ScoreboardWidget::paintEvent(QPaintEvent* event) {
     const int R = width() - 1;
     const int B = height() - 1;
 
@@ -254,10 +304,17 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
 
     const QList<TextItem> items = TextItems();
     QFont font = TextFont(items.first().pointSize);
+    const QRegion region = event->region();
     for (const TextItem& item : items) {
+        // Outside the repainted part a text is as it was.
+        if (!region.intersects(ItemRect(item))) {
+            continue;
+        }
         font.setPointSize(item.pointSize);
         painter.setPen(item.color);
         painter.setFont(font);
         painter.drawText(item.x, item.y, item.text);
     }
+    shownItems = items;
+    shownSize = size();
 }

@@ -5,7 +5,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +27,10 @@ public:
         QColor color;
         int x;
         int y; // baseline
+        bool operator==(const TextItem& pOther) const {
+            return text == pOther.text && pointSize == pOther.pointSize && color == pOther.color &&
+                   x == pOther.x && y == pOther.y;
+        }
     };
 
     ScoreboardWidget(QWidget* parent, CptTimerManager* pCptTimerManager,
@@ -66,6 +72,14 @@ protected slots:
                                ShtTimerCountDirection pCountDirection);
 
 private:
+    // Requests the repaint of what differs from the last paint: a big text
+    // is filled as outlines, so a board painted whole for one changed score
+    // cost more than the rest of the input.
+    void Refresh();
+    // Every pixel the text may touch.
+    QRect ItemRect(const TextItem& pItem) const;
+    int TextWidth(const QString& pText, int pPointSize) const;
+
     CptTimerManager* cptTimerManager;
     ShtTimerManager* shtTimerManager;
     MatchInfo* match;
@@ -86,6 +100,13 @@ private:
     // next time even when the text stays.
     QColor shownClockColor;
     bool shownOnce = false;
+    // The texts as last painted, at that size.
+    QList<TextItem> shownItems;
+    QSize shownSize;
+    // Widths by size and text, for the fonts of this resolution.
+    mutable QHash<QString, int> widths;
+    mutable int widthsDpi = 0;
+    mutable QString widthsFamily;
 };
 
 #endif

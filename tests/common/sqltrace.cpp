@@ -16,9 +16,9 @@ SqlTrace::SqlTrace() {
         return;
     }
     m_Handle = *static_cast<sqlite3* const*>(handle.data());
-    m_Active =
-        m_Handle != nullptr && sqlite3_trace_v2(static_cast<sqlite3*>(m_Handle), SQLITE_TRACE_STMT,
-                                                &SqlTrace::Callback, this) == SQLITE_OK;
+    m_Active = m_Handle != nullptr && sqlite3_trace_v2(static_cast<sqlite3*>(m_Handle),
+                                                       SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE,
+                                                       &SqlTrace::Callback, this) == SQLITE_OK;
 }
 
 SqlTrace::~SqlTrace() {
@@ -28,6 +28,10 @@ SqlTrace::~SqlTrace() {
 }
 
 int SqlTrace::Callback(unsigned pType, void* pContext, void*, void* pText) {
+    if (pType == SQLITE_TRACE_PROFILE) {
+        static_cast<SqlTrace*>(pContext)->m_Nanoseconds += *static_cast<const qint64*>(pText);
+        return 0;
+    }
     if (pType == SQLITE_TRACE_STMT) {
         const char* text = static_cast<const char*>(pText);
         // Statements run from inside a trigger arrive as "-- ..." comments.

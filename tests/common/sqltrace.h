@@ -21,7 +21,12 @@ public:
     // Statements whose text starts with COMMIT or END.
     int Commits() const;
     QStringList Texts() const { return m_Statements; }
-    void Clear() { m_Statements.clear(); }
+    // Time SQLite spent running the statements, commits included.
+    double Milliseconds() const { return m_Nanoseconds / 1e6; }
+    void Clear() {
+        m_Statements.clear();
+        m_Nanoseconds = 0;
+    }
 
 private:
     static int Callback(unsigned pType, void* pContext, void* pStatement, void* pText);
@@ -29,6 +34,7 @@ private:
     void* m_Handle = nullptr;
     bool m_Active = false;
     QStringList m_Statements;
+    qint64 m_Nanoseconds = 0;
 };
 
 #endif

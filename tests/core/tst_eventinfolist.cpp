@@ -262,6 +262,49 @@ private slots:
         QCOMPARE(Boxes::Count(), 0);
     }
 
+    // An action that could not be stored rolls back what it changed of the
+    // log, in any order of appends, changes and removals, to the very
+    // entries it began with; a journal stopped keeps the changes.
+    void journalRollsBackToTheStart() {
+        EventInfoList log;
+        for (int i = 0; i < 6; ++i) {
+            AppendSteal(log, 1, 1000 + i, i);
+        }
+        QList<QList<int>> start;
+        for (const EventInfo& event : log.Events()) {
+            start << Fields(event);
+        }
+        log.StartJournal();
+        EventInfo changed = log.At(1);
+        changed.SetPeriodTime(42);
+        QVERIFY(log.ModifyEvent(1, changed));
+        QVERIFY(log.RemoveEvent(3));
+        AppendSteal(log, 1, 2000, 7);
+        QVERIFY(log.RemoveEvent(0));
+        changed = log.At(4); // the one appended, changed in turn
+        changed.SetPeriodTime(43);
+        QVERIFY(log.ModifyEvent(4, changed));
+        changed = log.At(0); // the one changed first, changed again
+        changed.SetPeriodTime(44);
+        QVERIFY(log.ModifyEvent(0, changed));
+        QVERIFY(log.RemoveEvent(2));
+        QSignalSpy reset(&log, &EventInfoList::OnEventsReset);
+        log.RollBackJournal();
+        QCOMPARE(reset.count(), 1);
+        QList<QList<int>> after;
+        for (const EventInfo& event : log.Events()) {
+            after << Fields(event);
+        }
+        QCOMPARE(after, start);
+
+        // Stopped, nothing is kept to roll back.
+        log.StartJournal();
+        QVERIFY(log.RemoveEvent(0));
+        log.StopJournal();
+        log.RollBackJournal();
+        QCOMPARE(log.Count(), 5);
+    }
+
     void removeFailureKeepsEntry() {
         EventInfoList log;
         AppendSteal(log, 1, 1000);

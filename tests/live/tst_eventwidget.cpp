@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QItemDelegate>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -135,6 +136,57 @@ private slots:
         QCOMPARE(shot->data(5, Qt::UserRole).toInt(), int(EventInfo::TwoPointMade));
         QCOMPARE(tree->topLevelItem(0)->data(2, Qt::UserRole).toInt(), -1);
         QCOMPARE(Boxes::Count(), 0);
+    }
+
+    // The list paints its cells from kept text layouts; the picture must be
+    // the one the plain delegate paints, pixel for pixel.
+    void rowsPaintAsThePlainDelegate_data() {
+        QTest::addColumn<int>("columnWidth"); // 0: the fitted widths
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("fitted") << 0 << false << false;
+        QTest::newRow("narrow columns, texts elided") << 34 << false << false;
+        QTest::newRow("current row with focus") << 0 << false << true;
+        QTest::newRow("right to left, elided, focus") << 40 << true << true;
+    }
+
+    void rowsPaintAsThePlainDelegate() {
+        QFETCH(int, columnWidth);
+        QFETCH(bool, rightToLeft);
+        QFETCH(bool, focused);
+        fx.Append(1, 0, -1, -1, EventInfo::StartPeriod, 0);
+        fx.Append(1, 4505, fx.team1, fx.alice, EventInfo::Shot, EventInfo::TwoPointMade);
+        fx.Append(2, 36000, fx.team2, -1, EventInfo::Timeout, EventInfo::Partial);
+        fx.Append(2, 1234, fx.team1, fx.dana, EventInfo::Steal, 0);
+        fx.Append(3, 599, fx.team1, fx.bea, EventInfo::Substitution, EventInfo::Out);
+        fx.Append(3, 12, fx.team2, fx.cara, EventInfo::Shot, EventInfo::ThreePointBlocked);
+        auto widget = NewWidget();
+        QTreeWidget* tree = widget->GetEventTree();
+        if (rightToLeft) {
+            tree->setLayoutDirection(Qt::RightToLeft);
+        }
+        if (columnWidth > 0) {
+            for (int c = 0; c < tree->columnCount(); ++c) {
+                tree->header()->resizeSection(c, columnWidth);
+            }
+        }
+        tree->setCurrentItem(tree->topLevelItem(3));
+        if (focused) {
+            widget->activateWindow();
+            tree->setFocus();
+            QTRY_VERIFY(tree->hasFocus());
+        }
+        // Twice with our delegate: a kept layout must paint as a new one.
+        const QImage first = tree->viewport()->grab().toImage();
+        const QImage ours = tree->viewport()->grab().toImage();
+        QAbstractItemDelegate* delegate = tree->itemDelegate();
+        QItemDelegate plain;
+        tree->setItemDelegate(&plain);
+        const QImage expected = tree->viewport()->grab().toImage();
+        tree->setItemDelegate(delegate);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(first, expected);
+        QCOMPARE(ours, expected);
     }
 
     void followsTheLogsSignals() {

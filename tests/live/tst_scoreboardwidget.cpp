@@ -8,8 +8,11 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEvent>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 
 // The board's sources: real clock managers (their signals are what an outside
@@ -67,6 +70,43 @@ double Centre(const ScoreboardWidget::TextItem& item) {
     return item.x + Advance(item) / 2.0;
 }
 
+// The largest difference of one colour channel between two pictures of one
+// size, within pWithin when it is given.
+int MaxChannelDifference(const QImage& pA, const QImage& pB, const QRegion& pWithin = {}) {
+    if (pA.size() != pB.size()) {
+        return 256;
+    }
+    int most = 0;
+    for (int y = 0; y < pA.height(); ++y) {
+        for (int x = 0; x < pA.width(); ++x) {
+            if (!pWithin.isEmpty() && !pWithin.contains(QPoint(x, y))) {
+                continue;
+            }
+            const QRgb a = pA.pixel(x, y);
+            const QRgb b = pB.pixel(x, y);
+            most = qMax(most, qMax(qAbs(qRed(a) - qRed(b)),
+                                   qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))));
+        }
+    }
+    return most;
+}
+
+// Pixels of which a colour channel differs by more than pLimit.
+int CountDifferent(const QImage& pA, const QImage& pB, int pLimit) {
+    int count = 0;
+    for (int y = 0; y < pA.height(); ++y) {
+        for (int x = 0; x < pA.width(); ++x) {
+            const QRgb a = pA.pixel(x, y);
+            const QRgb b = pB.pixel(x, y);
+            count += qAbs(qRed(a) - qRed(b)) > pLimit || qAbs(qGreen(a) - qGreen(b)) > pLimit ||
+                             qAbs(qBlue(a) - qBlue(b)) > pLimit
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
 int CountColour(const QImage& image, const QRect& area, const QColor& colour) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -102,6 +142,7 @@ private slots:
     void tinyBoardAsksForValidFontSizes();
     void paintsClockInItsColour();
     void namesArePlainText();
+    void repaintsOnlyWhatChanged();
 };
 
 void TestScoreboardWidget::startsWithZeroClockInYellow() {
@@ -505,6 +546,87 @@ void TestScoreboardWidget::namesArePlainText() {
     QVERIFY2(rightmost > name.x + (full + shortWidth) / 2,
              qPrintable(QStringLiteral("ink to %1, markup %2 wide").arg(rightmost).arg(full)));
     QVERIFY(rightmost <= name.x + full);
+}
+
+namespace {
+// The regions the board is asked to paint.
+class PaintRegions : public QObject {
+public:
+    QList<QRegion> regions;
+    bool eventFilter(QObject*, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::Paint) {
+            regions.append(static_cast<QPaintEvent*>(pEvent)->region());
+        }
+        return false;
+    }
+};
+} // namespace
+
+// A change repaints only the texts it moved; what the window then shows must
+// be the board painted whole.
+void TestScoreboardWidget::repaintsOnlyWhatChanged() {
+    BoardFixture f;
+    PaintRegions paints;
+    f.board->installEventFilter(&paints);
+    f.board->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.board.get()));
+    QTRY_VERIFY(!paints.regions.isEmpty());
+    // Whatever the window system still asks to paint after showing.
+    QTest::qWait(100);
+    auto shown = [&] {
+        return f.board->screen()
+            ->grabWindow(f.board->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // The board painted whole into the same window.
+    auto whole = [&] {
+        f.board->repaint();
+        return shown();
+    };
+    const QList<std::function<void()>> changes = {
+        [&] { f.match.SetTeam1Score(59); },
+        [&] { f.match.SetTeam2Score(108); }, // a third digit shrinks the score
+        [&] { emit f.cpt.OnTimeChanged(CptTimerPaused, 5883, CptTimerCountDown); },
+        [&] {
+            emit f.cpt.OnStatusChanged(CptTimerRunning);
+            emit f.cpt.OnTimeChanged(CptTimerRunning, 5882, CptTimerCountDown);
+        },
+        [&] {
+            emit f.sht.OnTimeChanged(ScoreboardWidget::ShotClockName(), ShtTimerRunning, 93,
+                                     ShtTimerCountDown);
+        },
+        [&] {
+            f.match.SetTeam1Foul(4);
+            f.match.SetTeam2FullTimeout(1);
+        },
+        [&] { f.match.SetTeam1Name(QStringLiteral("Lions of the Northern Plains")); },
+        [&] { f.match.SetPeriod(3); },
+        [&] { f.board->SetCourtSwitched(true); },
+    };
+    for (int i = 0; i < changes.size(); ++i) {
+        paints.regions.clear();
+        changes.at(i)();
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.regions.size(), 1);
+        const QRegion painted = paints.regions.first();
+        const QImage partly = shown();
+        // Inside the repainted part the pixels are those of painting the
+        // board whole. Outside it, Qt may draw a big glyph that was left
+        // alone a few steps differently at some edge pixels once other
+        // glyphs of its size were drawn (painting the board whole twice
+        // shows the same), so there no pixel may differ by more than that:
+        // a text left unpainted differs by its whole colour.
+        const QImage w = whole();
+        QCOMPARE(MaxChannelDifference(partly, w, painted), 0);
+        QVERIFY2(CountDifferent(partly, w, 32) == 0, qPrintable(QString::number(i)));
+        // Each of these moves a few texts only.
+        if (i < 6) {
+            QVERIFY2(!(QRegion(f.board->rect()) - painted).isEmpty(),
+                     qPrintable(QString::number(i)));
+        }
+    }
+    f.board->removeEventFilter(&paints);
 }
 
 QUORRAL_TEST_CLASS(TestScoreboardWidget)

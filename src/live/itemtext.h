@@ -1,0 +1,23 @@
+#ifndef QUORRAL_ITEMTEXT_H
+#define QUORRAL_ITEMTEXT_H
+
+#include <QString>
+#include <QTreeWidgetItem>
+#include <QVariant>
+
+// A cell that is set to what it already holds stays quiet: each change of a
+// row's cell makes its view measure the row again.
+inline void SetItemText(QTreeWidgetItem* pItem, int pColumn, const QString& pText) {
+    if (pItem->text(pColumn) != pText || pItem->data(pColumn, Qt::DisplayRole).isNull()) {
+        pItem->setText(pColumn, pText);
+    }
+}
+
+inline void SetItemData(QTreeWidgetItem* pItem, int pColumn, int pRole, const QVariant& pValue) {
+    const QVariant held = pItem->data(pColumn, pRole);
+    if (!held.isValid() || held != pValue) {
+        pItem->setData(pColumn, pRole, pValue);
+    }
+}
+
+#endif
