@@ -182,6 +182,13 @@ bool EventInfo::Update(bool* pRowFound) {
 QString EventInfo::FormatPeriodTime(int tenths) {
     const int minutes = tenths / 600;
     const int seconds = (tenths / 10) % 60;
+    if (minutes >= 0 && minutes < 100 && seconds >= 0) {
+        // The common case without the formatter: opening a long match
+        // formats every event's time.
+        const QChar text[5] = {QChar(u'0' + minutes / 10), QChar(u'0' + minutes % 10), QChar(u':'),
+                               QChar(u'0' + seconds / 10), QChar(u'0' + seconds % 10)};
+        return QString(text, 5);
+    }
     return QStringLiteral("%1:%2")
         .arg(minutes, 2, 10, QLatin1Char('0'))
         .arg(seconds, 2, 10, QLatin1Char('0'));

@@ -46,6 +46,8 @@ bool LoadRows(const QString& statement, QList<T>* out, void (*read)(const QSqlQu
     QList<T> rows;
     {
         QSqlQuery query;
+        // Read once, front to back: the driver need not keep every row.
+        query.setForwardOnly(true);
         if (!Select(query, statement, placeholder, value)) {
             return false;
         }

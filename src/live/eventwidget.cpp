@@ -7,6 +7,7 @@
 #include "core/playerinfo.h"
 #include "core/teaminfo.h"
 #include "live/eventitemdelegate.h"
+#include "live/iconcache.h"
 #include "live/itemtext.h"
 
 #include <QAbstractItemDelegate>
@@ -55,7 +56,7 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
     // The menu is opened by our own slot rather than by Qt::ActionsContextMenu,
     // so that it knows which row was pointed at.
     removeAction =
-        new QAction(QIcon(QStringLiteral(":/images/editdelete.png")), tr("Remove"), this);
+        new QAction(CachedIcon(QStringLiteral(":/images/editdelete.png")), tr("Remove"), this);
     connect(removeAction, &QAction::triggered, this, &EventWidget::DoRemoveEvent);
     eventTree->addAction(removeAction);
     contextMenu = new QMenu(this);

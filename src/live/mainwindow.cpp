@@ -18,6 +18,7 @@
 #include "live/actionbuttonwidget.h"
 #include "live/eventwidget.h"
 #include "live/freethrowwidget.h"
+#include "live/iconcache.h"
 #include "live/matchcontroller.h"
 #include "live/pendingaction.h"
 #include "live/periodscorewidget.h"
@@ -74,7 +75,7 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
 
     setWindowTitle(tr("Quorral - %1").arg(QStringLiteral("0.06")) + QStringLiteral(" - ") +
                    seasonName);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/Basketball.ico")));
+    setWindowIcon(CachedIcon(QStringLiteral(":/icons/Basketball.ico")));
 
     connect(eventInfoList, &EventInfoList::OnEventAppended, this, &MainWindow::DoEventAppended);
     connect(eventInfoList, &EventInfoList::OnEventModified, this, &MainWindow::DoEventModified);
@@ -247,7 +248,7 @@ QAction* MainWindow::AddAction(QMenu* pMenu, const QString& pText, const QString
                                const QKeySequence& pShortcut, void (MainWindow::*pSlot)()) {
     QAction* action = new QAction(pText, this);
     if (!pIcon.isEmpty()) {
-        action->setIcon(QIcon(pIcon));
+        action->setIcon(CachedIcon(pIcon));
     }
     if (!pShortcut.isEmpty()) {
         action->setShortcut(pShortcut);

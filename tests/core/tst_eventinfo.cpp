@@ -248,6 +248,9 @@ private slots:
         QTest::newRow("2:03.4") << 1234 << "02:03";
         QTest::newRow("ten minutes") << 6000 << "10:00";
         QTest::newRow("an hour") << 36000 << "60:00";
+        QTest::newRow("99:59.9") << 59999 << "99:59";
+        QTest::newRow("100 minutes") << 60000 << "100:00";
+        QTest::newRow("negative") << -605 << "-1:00";
         QTest::newRow("largest int") << 2147483647 << "3579139:24";
     }
 
