@@ -13,6 +13,8 @@
 #include <QItemDelegate>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
@@ -187,6 +189,59 @@ private slots:
         QVERIFY(!expected.isNull());
         QCOMPARE(first, expected);
         QCOMPARE(ours, expected);
+    }
+
+    // A new row repaints the scroll bar only when its handle moves; what the
+    // window then shows is the list painted whole.
+    void newRowsRepaintTheBarWhenItMoves_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("barMoves");
+        QTest::newRow("a few rows: the handle shrinks") << 30 << true;
+        QTest::newRow("a long match: the handle stays") << 1500 << false;
+    }
+
+    void newRowsRepaintTheBarWhenItMoves() {
+        QFETCH(int, rows);
+        QFETCH(bool, barMoves);
+        QVERIFY(Db::Transaction());
+        for (int i = 0; i < rows; ++i) {
+            fx.Append(1 + i / 400, 6000 - i, fx.team1, fx.alice, EventInfo::Steal, 0);
+        }
+        QVERIFY(Db::Commit());
+        auto widget = NewWidget();
+        QTreeWidget* tree = widget->GetEventTree();
+        tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
+        QTest::qWait(50);
+        QMap<QObject*, int> paints;
+        struct Counter : QObject {
+            QMap<QObject*, int>* paints;
+            bool eventFilter(QObject* pObject, QEvent* pEvent) override {
+                if (pEvent->type() == QEvent::Paint) {
+                    ++(*paints)[pObject];
+                }
+                return false;
+            }
+        } counter;
+        counter.paints = &paints;
+        QWidget* bar = tree->verticalScrollBar();
+        bar->installEventFilter(&counter);
+        auto shown = [&] {
+            return widget->screen()
+                ->grabWindow(widget->winId())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        for (int i = 0; i < 3; ++i) {
+            fx.Append(4, 100 - i, fx.team2, fx.cara, EventInfo::Block, 0);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(tree->topLevelItemCount(), rows + 3);
+        QCOMPARE(paints.value(bar) > 0, barMoves);
+        const QImage partly = shown();
+        widget->repaint();
+        tree->header()->viewport()->repaint();
+        bar->repaint();
+        QCOMPARE(partly, shown());
     }
 
     void followsTheLogsSignals() {
