@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFont>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     w->DoActionSteal();
     QApplication::processEvents();
     w->grab().save(out + QStringLiteral("/mainwindow.png"));
+    // What the screen shows after the window repainted only what changed.
+    w->screen()->grabWindow(w->winId()).save(out + QStringLiteral("/mainwindow_shown.png"));
     // The clock row while paused: Pause reads Resume, the corrections show.
     if (auto* start = w->findChild<QPushButton*>(QStringLiteral("startButton"))) {
         start->click();
