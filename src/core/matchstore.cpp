@@ -57,6 +57,7 @@ MatchStore::Action::~Action() {
         if (before && store->eventInfoList) {
             store->eventInfoList->StopJournal();
         }
+        emit store->OnActionEnded();
         return;
     }
     transaction.reset();
@@ -65,6 +66,7 @@ MatchStore::Action::~Action() {
     if (before) {
         store->Restore(*this);
     }
+    emit store->OnActionEnded();
     emit store->OnActionNotStored(reason);
 }
 

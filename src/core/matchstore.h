@@ -65,6 +65,8 @@ signals:
     // Nothing of the action reached the database and it is undone; pReason
     // is the database's word.
     void OnActionNotStored(const QString& pReason);
+    // The outermost action ended, stored or undone.
+    void OnActionEnded();
 
 private slots:
     void DoMatchModified();

@@ -3,6 +3,7 @@
 #include "core/eventinfo.h"
 #include "core/eventinfolist.h"
 #include "core/matchinfo.h"
+#include "core/matchstore.h"
 #include "core/msgbox.h"
 #include "core/playerinfo.h"
 #include "core/teaminfo.h"
@@ -171,6 +172,7 @@ void EventWidget::FillAll() {
 }
 
 void EventWidget::DoEventsReset() {
+    pendingCurrent = QPersistentModelIndex();
     eventTree->clear();
     FillAll();
     if (QTreeWidgetItem* last = eventTree->topLevelItem(eventTree->topLevelItemCount() - 1)) {
@@ -286,7 +288,32 @@ void EventWidget::DoEventAppended(int pEventIndex) {
     FillItem(item, events->At(pEventIndex));
     // A removal whose commit failed puts its event back where it was.
     eventTree->insertTopLevelItem(pEventIndex, item);
+    if (store && store->InAction()) {
+        pendingCurrent = QPersistentModelIndex(eventTree->model()->index(pEventIndex, 0));
+        return;
+    }
     eventTree->setCurrentItem(item);
+}
+
+void EventWidget::FollowActions(MatchStore* pStore) {
+    if (store) {
+        disconnect(store, nullptr, this, nullptr);
+    }
+    store = pStore;
+    if (store) {
+        connect(store, &MatchStore::OnActionEnded, this, &EventWidget::DoActionEnded);
+    }
+}
+
+void EventWidget::DoActionEnded() {
+    const QPersistentModelIndex row = pendingCurrent;
+    pendingCurrent = QPersistentModelIndex();
+    // A row that went again meanwhile (an action undone) is not made current.
+    if (row.isValid()) {
+        if (QTreeWidgetItem* item = eventTree->topLevelItem(row.row())) {
+            eventTree->setCurrentItem(item);
+        }
+    }
 }
 
 void EventWidget::DoEventModified(int pEventIndex, const EventInfo& pOriginalEventInfo) {

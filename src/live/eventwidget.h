@@ -3,11 +3,13 @@
 
 #include <QHash>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class EventInfo;
 class EventInfoList;
+class MatchStore;
 class MatchInfo;
 class PlayerInfo;
 class PlayerStatsInfoList;
@@ -39,6 +41,11 @@ public:
     // that was not known when the list was built).
     void FitText(int pColumn, const QString& pText);
 
+    // Inside an operator action the newest row becomes current once the
+    // action ends: making each new row current lays out every row of the
+    // list again, and an action may record several events.
+    void FollowActions(MatchStore* pStore);
+
 protected slots:
     void DoEventAppended(int pEventIndex);
     void DoEventModified(int pEventIndex, const EventInfo& pOriginalEventInfo);
@@ -46,6 +53,7 @@ protected slots:
     void DoEventsReset();
     void DoRemoveEvent();
     void DoContextMenu(const QPoint& pPos);
+    void DoActionEnded();
 
 private:
     static QString PlayerText(const PlayerInfo& pPlayer);
@@ -62,6 +70,9 @@ private:
     // "Remove" never hits a row the operator did not point at.
     QPersistentModelIndex menuRow;
     bool menuOpen = false;
+    QPointer<MatchStore> store;
+    // The row to make current when the action ends.
+    QPersistentModelIndex pendingCurrent;
 };
 
 #endif

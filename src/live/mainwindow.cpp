@@ -236,6 +236,7 @@ bool MainWindow::CreateWidgets() {
     team1StatsWidget = new PlayerStatsWidget(centralWidget, team1List);
     team2StatsWidget = new PlayerStatsWidget(centralWidget, team2List);
     eventWidget = new EventWidget(centralWidget, eventInfoList, matchInfo, team1List, team2List);
+    eventWidget->FollowActions(store);
 
     quickGuide = new QuickGuideWidget(this);
     quickGuide->setObjectName(QStringLiteral("quickGuide"));

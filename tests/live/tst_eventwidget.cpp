@@ -1,4 +1,5 @@
 #include "core/db.h"
+#include "core/matchstore.h"
 #include "core/seasoninfo.h"
 #include "live/eventitemdelegate.h"
 #include "live/eventwidget.h"
@@ -242,6 +243,29 @@ private slots:
         tree->header()->viewport()->repaint();
         bar->repaint();
         QCOMPARE(partly, shown());
+    }
+
+    // Inside an operator action the rows it records come in without moving
+    // the current row; once it ends, its newest row is current. Outside an
+    // action a new row is current at once.
+    void anActionsNewestRowBecomesCurrentAtItsEnd() {
+        fx.Append(1, 0, -1, -1, EventInfo::StartPeriod, 0);
+        auto widget = NewWidget();
+        QTreeWidget* tree = widget->GetEventTree();
+        MatchStore store(fx.match.get(), fx.stats1.get(), fx.stats2.get());
+        store.SetUndoTargets(fx.events.get(), nullptr);
+        widget->FollowActions(&store);
+        QTreeWidgetItem* before = tree->currentItem();
+        {
+            MatchStore::Action action(&store);
+            fx.Append(1, 100, fx.team1, fx.alice, EventInfo::Substitution, EventInfo::Out);
+            fx.Append(1, 100, fx.team1, fx.bea, EventInfo::Substitution, EventInfo::In);
+            QCOMPARE(tree->topLevelItemCount(), 3);
+            QCOMPARE(tree->currentItem(), before);
+        }
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(2));
+        fx.Append(1, 90, fx.team1, fx.bea, EventInfo::Steal, 0);
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(3));
     }
 
     void followsTheLogsSignals() {
