@@ -8,6 +8,9 @@ CptTimerUdpServer::CptTimerUdpServer(quint16 pPort, QObject* pParent)
     : QObject(pParent), m_Socket(new QUdpSocket(this)),
       m_Sources(ClockSourceFilter::FromSettings()), m_Report(QStringLiteral("Game clock")) {
     connect(m_Socket, &QUdpSocket::readyRead, this, &CptTimerUdpServer::DoReadRead);
+    m_NextPass.setSingleShot(true);
+    m_NextPass.setInterval(0);
+    connect(&m_NextPass, &QTimer::timeout, this, &CptTimerUdpServer::DoReadRead);
     // Shared so that other programs may listen on the same port; a unicast
     // datagram then reaches only one of the listeners.
     if (!m_Socket->bind(QHostAddress::AnyIPv4, pPort,
@@ -23,7 +26,7 @@ bool CptTimerUdpServer::IsBound() const {
 }
 
 void CptTimerUdpServer::DoReadRead() {
-    m_PassQueued = false;
+    m_NextPass.stop();
     // Only the newest time of a pass is passed on: under a fast sender the
     // screen shows the latest clock instead of working through a backlog.
     bool timePending = false;
@@ -63,8 +66,7 @@ void CptTimerUdpServer::FinishPass() {
     m_Report.Report();
     // The rest waits for the next pass, so the event loop (the screen, the
     // operator's clicks) runs in between.
-    if (m_Socket->hasPendingDatagrams() && !m_PassQueued) {
-        m_PassQueued = true;
-        QMetaObject::invokeMethod(this, &CptTimerUdpServer::DoReadRead, Qt::QueuedConnection);
+    if (m_Socket->hasPendingDatagrams() && !m_NextPass.isActive()) {
+        m_NextPass.start();
     }
 }

@@ -7,6 +7,7 @@
 #include "clock/timertypes.h"
 
 #include <QObject>
+#include <QTimer>
 
 class QUdpSocket;
 
@@ -40,7 +41,9 @@ private:
     ClockFrameDecoder m_Decoder{ClockFrameDecoder::GameClock};
     ClockSourceFilter m_Sources;
     ClockFeedReport m_Report;
-    bool m_PassQueued = false;
+    // The next pass: a timer, not a queued call, so that a fast sender's
+    // passes take turns with the other timers of the event loop.
+    QTimer m_NextPass;
 };
 
 #endif

@@ -8,6 +8,9 @@ ShtTimerUdpServer::ShtTimerUdpServer(quint16 pPort, QObject* pParent)
     : QObject(pParent), m_Socket(new QUdpSocket(this)),
       m_Sources(ClockSourceFilter::FromSettings()), m_Report(QStringLiteral("Shot clock")) {
     connect(m_Socket, &QUdpSocket::readyRead, this, &ShtTimerUdpServer::DoReadRead);
+    m_NextPass.setSingleShot(true);
+    m_NextPass.setInterval(0);
+    connect(&m_NextPass, &QTimer::timeout, this, &ShtTimerUdpServer::DoReadRead);
     // Shared so that other programs may listen on the same port; a unicast
     // datagram then reaches only one of the listeners.
     if (!m_Socket->bind(QHostAddress::AnyIPv4, pPort,
@@ -23,7 +26,7 @@ bool ShtTimerUdpServer::IsBound() const {
 }
 
 void ShtTimerUdpServer::DoReadRead() {
-    m_PassQueued = false;
+    m_NextPass.stop();
     // Only the newest time of each shot clock in a pass is passed on, in the
     // order the clocks first appeared.
     QList<ClockMessage> newestTimes;
@@ -76,8 +79,7 @@ void ShtTimerUdpServer::FinishPass() {
     m_Report.CountFrames(m_Decoder.TakeRejectedFrames(), m_Decoder.TakeSkippedBytes());
     m_Report.Report();
     // The rest waits for the next pass, so the event loop runs in between.
-    if (m_Socket->hasPendingDatagrams() && !m_PassQueued) {
-        m_PassQueued = true;
-        QMetaObject::invokeMethod(this, &ShtTimerUdpServer::DoReadRead, Qt::QueuedConnection);
+    if (m_Socket->hasPendingDatagrams() && !m_NextPass.isActive()) {
+        m_NextPass.start();
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QUdpSocket;
 
@@ -42,7 +43,9 @@ private:
     ClockFrameDecoder m_Decoder{ClockFrameDecoder::ShotClock};
     ClockSourceFilter m_Sources;
     ClockFeedReport m_Report;
-    bool m_PassQueued = false;
+    // The next pass: a timer, not a queued call, so that a fast sender's
+    // passes take turns with the other timers of the event loop.
+    QTimer m_NextPass;
 };
 
 #endif
