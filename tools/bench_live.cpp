@@ -8,6 +8,7 @@
 //                              (offscreen unless QT_QPA_PLATFORM says else)
 
 #include "../tests/live/livefixture.h"
+#include "rendertool.h"
 
 #include "sqltrace.h"
 
@@ -24,10 +25,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFont>
 #include <QMap>
 #include <QSqlQuery>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUdpSocket>
@@ -442,8 +441,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     Application app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    RenderTool::SetLook();
     RegisterTimerMetaTypes();
     EventInfo::RegisterMetaType();
     MsgBox::SetHook([](MsgBox::Kind, const QString&, QMessageBox::StandardButtons,

@@ -4,11 +4,10 @@
 #include "app/application.h"
 #include "core/settings.h"
 #include "livedata/livedatasettingsdialog.h"
+#include "rendertool.h"
 #include "scorelink/scorelinksettingsdialog.h"
 
 #include <QDir>
-#include <QFont>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
@@ -16,8 +15,7 @@ int main(int argc, char** argv) {
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
     Application app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    RenderTool::SetLook();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     if (!QDir().mkpath(out.path())) {
         qWarning("render_linksettings: cannot create %s", qPrintable(out.path()));

@@ -3,14 +3,13 @@
 // given by its index (0 English, 1 simplified, 2 traditional Chinese).
 //   render_manualshots OUTPUT_FOLDER LANGUAGE
 #include "../tests/live/livefixture.h"
+#include "rendertool.h"
 
 #include "app/application.h"
 #include "live/playersbuttonwidget.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
@@ -19,8 +18,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    RenderTool::SetLook();
     RegisterTimerMetaTypes();
     EventInfo::RegisterMetaType();
     // Nobody answers questions while the pictures are made.

@@ -67,6 +67,35 @@ struct Match {
     }
 };
 
+// Every counter of a player's row set to its own value (the points come to
+// 1 + 10 + 6 + 4 - 1 = 20).
+inline void SetEveryCounter(PlayerStatsInfo& p) {
+    p.SetOnePointMade(1);
+    p.SetTwoPointMiss(2);
+    p.SetTwoPointBlocked(1);
+    p.SetTwoPointMade(5);
+    p.SetThreePointMiss(3);
+    p.SetThreePointBlocked(1);
+    p.SetThreePointMade(2);
+    p.SetFreeThrowMiss(1);
+    p.SetFreeThrowViolation(1);
+    p.SetFreeThrowMade(4);
+    p.SetCancelPoint(1);
+    p.SetDefensiveRebound(6);
+    p.SetOffensiveRebound(3);
+    p.SetFastBreakSuccess(2);
+    p.SetFastBreakFailed(1);
+    p.SetDefensiveFoul(2);
+    p.SetOffensiveFoul(1);
+    p.SetTechnicalFoul(1);
+    p.SetFoulsDrawn(3);
+    p.SetAssist(7);
+    p.SetTurnover(2);
+    p.SetBlock(1);
+    p.SetSteal(4);
+    p.SetOnCourtTime(12345);
+}
+
 inline int AddTeam(int seasonId, const Team& team, QList<int>* playerIds) {
     TeamInfo info;
     info.SetSeasonId(seasonId);

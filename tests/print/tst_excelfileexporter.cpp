@@ -57,32 +57,7 @@ std::unique_ptr<Match> CellMapMatch() {
     m->match.SetTeam1Score(20);
     m->match.SetTeam2Score(15);
     SetPeriodScores(m->match, {5, 4, 3, 6, 2}, {3, 4, 4, 3, 1});
-    m->Stats(1, 0, [](PlayerStatsInfo& p) {
-        p.SetOnePointMade(1);
-        p.SetTwoPointMiss(2);
-        p.SetTwoPointBlocked(1);
-        p.SetTwoPointMade(5);
-        p.SetThreePointMiss(3);
-        p.SetThreePointBlocked(1);
-        p.SetThreePointMade(2);
-        p.SetFreeThrowMiss(1);
-        p.SetFreeThrowViolation(1);
-        p.SetFreeThrowMade(4);
-        p.SetCancelPoint(1);
-        p.SetDefensiveRebound(6);
-        p.SetOffensiveRebound(3);
-        p.SetFastBreakSuccess(2);
-        p.SetFastBreakFailed(1);
-        p.SetDefensiveFoul(2);
-        p.SetOffensiveFoul(1);
-        p.SetTechnicalFoul(1);
-        p.SetFoulsDrawn(3);
-        p.SetAssist(7);
-        p.SetTurnover(2);
-        p.SetBlock(1);
-        p.SetSteal(4);
-        p.SetOnCourtTime(12345);
-    });
+    m->Stats(1, 0, ExportFixture::SetEveryCounter);
     using E = EventInfo;
     m->Event(1, 1, E::Substitution, E::InStarter);
     // Team-only shooting: two-pointers 2 of 3, three-pointers 0 of 2, free throws 3 of 3.

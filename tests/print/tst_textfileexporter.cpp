@@ -37,32 +37,7 @@ std::unique_ptr<Match> GoldenMatch() {
                                         {QStringLiteral("Li \"Rocket\" Na"), QStringLiteral("11")},
                                         {QStringLiteral("Wang"), QStringLiteral("5")}}},
                                       {QStringLiteral("Empty Team"), QString(), {}});
-    m->Stats(1, 0, [](PlayerStatsInfo& p) {
-        p.SetOnePointMade(1);
-        p.SetTwoPointMiss(2);
-        p.SetTwoPointBlocked(1);
-        p.SetTwoPointMade(5);
-        p.SetThreePointMiss(3);
-        p.SetThreePointBlocked(1);
-        p.SetThreePointMade(2);
-        p.SetFreeThrowMiss(1);
-        p.SetFreeThrowViolation(1);
-        p.SetFreeThrowMade(4);
-        p.SetCancelPoint(1);
-        p.SetDefensiveRebound(6);
-        p.SetOffensiveRebound(3);
-        p.SetFastBreakSuccess(2);
-        p.SetFastBreakFailed(1);
-        p.SetDefensiveFoul(2);
-        p.SetOffensiveFoul(1);
-        p.SetTechnicalFoul(1);
-        p.SetFoulsDrawn(3);
-        p.SetAssist(7);
-        p.SetTurnover(2);
-        p.SetBlock(1);
-        p.SetSteal(4);
-        p.SetOnCourtTime(12345);
-    });
+    m->Stats(1, 0, ExportFixture::SetEveryCounter);
     m->Stats(1, 2, [](PlayerStatsInfo& p) { p.SetCancelPoint(1); });
     // O'Neil ends on +3, Li leaves on -1.
     m->Event(1, 1, EventInfo::Substitution, EventInfo::InStarter);
