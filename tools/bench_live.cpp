@@ -136,8 +136,9 @@ public:
     void Flood();
 
 private:
-    template <typename F> void Measure(const QString& pName, F pInput);
+    template <typename F> [[gnu::noinline]] void Measure(const QString& pName, F pInput);
     void FillEvents(int pCount);
+    [[gnu::noinline]] std::unique_ptr<MatchController> Open();
     PlayerButtonEx* Button(int pSide, int pIndex) const {
         const QList<PlayerButtonEx*>& buttons = w->GetPlayersButtons(pSide)->Buttons();
         return buttons.at(pIndex % buttons.size());
@@ -185,7 +186,7 @@ void Bench::FillEvents(int pCount) {
     Db::Commit();
 }
 
-template <typename F> void Bench::Measure(const QString& pName, F pInput) {
+template <typename F> [[gnu::noinline]] void Bench::Measure(const QString& pName, F pInput) {
     if (!order.contains(pName)) {
         order.append(pName);
     }
@@ -213,38 +214,44 @@ template <typename F> void Bench::Measure(const QString& pName, F pInput) {
     }
 }
 
+std::unique_ptr<MatchController> Bench::Open() {
+    std::unique_ptr<MatchController> controller;
+    Figure& figure = figures[length][QStringLiteral("open")];
+    if (!order.contains(QStringLiteral("open"))) {
+        order.append(QStringLiteral("open"));
+    }
+    figure.bare.push_back(BareCommitMs());
+    SqlTrace trace;
+    QElapsedTimer timer;
+    const double cpu = ThreadCpuMs();
+    timer.start();
+    controller = LiveFixture::Open(m.matchId);
+    w = controller->GetMainWindow();
+    if (!w) {
+        std::fprintf(stderr, "the match did not open\n");
+        return controller;
+    }
+    w->resize(1600, 1000);
+    w->show();
+    Settle();
+    figure.ms.push_back(timer.nsecsElapsed() / 1e6);
+    figure.cpuMs.push_back(ThreadCpuMs() - cpu);
+    figure.statements.push_back(trace.Statements());
+    figure.sqlMs.push_back(trace.Milliseconds());
+    figure.maxPaints[QStringLiteral("selects")] = trace.Selects();
+    figure.maxPaints[QStringLiteral("commits")] = trace.Commits();
+    return controller;
+}
+
 void Bench::Run(int pEvents) {
     length = pEvents;
     m = LiveFixture::CreateMatch(QStringLiteral("FIBA"), 5, 5);
     FillEvents(pEvents);
 
     // Opening: the controller loads everything and the window shows once.
-    std::unique_ptr<MatchController> controller;
-    {
-        Figure& figure = figures[length][QStringLiteral("open")];
-        if (!order.contains(QStringLiteral("open"))) {
-            order.append(QStringLiteral("open"));
-        }
-        figure.bare.push_back(BareCommitMs());
-        SqlTrace trace;
-        QElapsedTimer timer;
-        const double cpu = ThreadCpuMs();
-        timer.start();
-        controller = LiveFixture::Open(m.matchId);
-        w = controller->GetMainWindow();
-        if (!w) {
-            std::fprintf(stderr, "the match did not open\n");
-            return;
-        }
-        w->resize(1600, 1000);
-        w->show();
-        Settle();
-        figure.ms.push_back(timer.nsecsElapsed() / 1e6);
-        figure.cpuMs.push_back(ThreadCpuMs() - cpu);
-        figure.statements.push_back(trace.Statements());
-        figure.sqlMs.push_back(trace.Milliseconds());
-        figure.maxPaints[QStringLiteral("selects")] = trace.Selects();
-        figure.maxPaints[QStringLiteral("commits")] = trace.Commits();
+    std::unique_ptr<MatchController> controller = Open();
+    if (!w) {
+        return;
     }
     if (!QTest::qWaitForWindowExposed(w)) {
         std::fprintf(stderr, "the window was not exposed\n");

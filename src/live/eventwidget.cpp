@@ -8,6 +8,7 @@
 #include "core/playerinfo.h"
 #include "core/teaminfo.h"
 #include "live/eventitemdelegate.h"
+#include "live/eventtree.h"
 #include "live/iconcache.h"
 #include "live/itemtext.h"
 
@@ -95,7 +96,7 @@ private:
 
 EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* match,
                          PlayerStatsInfoList* team1Stats, PlayerStatsInfoList* team2Stats)
-    : QWidget(parent), events(events), eventTree(new QTreeWidget(this)) {
+    : QWidget(parent), events(events), eventTree(new EventTree(this)) {
     connect(events, &EventInfoList::OnEventAppended, this, &EventWidget::DoEventAppended);
     connect(events, &EventInfoList::OnEventModified, this, &EventWidget::DoEventModified);
     connect(events, &EventInfoList::OnEventRemoved, this, &EventWidget::DoEventRemoved);

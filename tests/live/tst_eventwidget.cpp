@@ -2,6 +2,7 @@
 #include "core/matchstore.h"
 #include "core/seasoninfo.h"
 #include "live/eventitemdelegate.h"
+#include "live/eventtree.h"
 #include "live/eventwidget.h"
 #include "quorraltest.h"
 #include "tablesfixture.h"
@@ -243,6 +244,84 @@ private slots:
         tree->header()->viewport()->repaint();
         bar->repaint();
         QCOMPARE(partly, shown());
+    }
+
+    // The list keeps its painted rows and draws only what changed; the
+    // window then shows what Qt's own paint of the whole list shows, after
+    // each kind of change.
+    void keptRowsShowWhatTheTreeDraws_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("mostRowsDrawn");
+        QTest::newRow("new rows scroll the list") << "append" << 2;
+        QTest::newRow("a shown row changes as a row comes") << "modify" << -1;
+        QTest::newRow("a click on another row") << "click" << -1;
+        QTest::newRow("another row current as a row comes") << "current" << -1;
+        QTest::newRow("a row goes") << "remove" << -1;
+        QTest::newRow("page up") << "pageup" << -1;
+        QTest::newRow("a column widens") << "resize" << -1;
+        QTest::newRow("the list loses the focus") << "focus" << -1;
+    }
+
+    void keptRowsShowWhatTheTreeDraws() {
+        QFETCH(QString, change);
+        QFETCH(int, mostRowsDrawn);
+        QVERIFY(Db::Transaction());
+        for (int i = 0; i < 60; ++i) {
+            fx.Append(1 + i / 20, 6000 - i, i % 2 ? fx.team1 : fx.team2, i % 2 ? fx.alice : fx.cara,
+                      i % 3 ? EventInfo::Steal : EventInfo::Block, 0);
+        }
+        QVERIFY(Db::Commit());
+        auto widget = NewWidget();
+        auto* tree = dynamic_cast<EventTree*>(widget->GetEventTree());
+        QVERIFY(tree);
+        tree->setFocus();
+        tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
+        QTest::qWait(20);
+        auto shown = [&] {
+            return widget->screen()
+                ->grabWindow(widget->winId())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QWidget* viewport = tree->viewport();
+        if (change == "append") {
+            for (int i = 0; i < 3; ++i) {
+                fx.Append(4, 100 - i, fx.team2, fx.cara, EventInfo::Block, 0);
+                QCoreApplication::processEvents();
+                QVERIFY(tree->RowsDrawnLastPaint() >= 0);
+                QVERIFY2(tree->RowsDrawnLastPaint() <= mostRowsDrawn,
+                         qPrintable(QString::number(tree->RowsDrawnLastPaint())));
+            }
+        } else if (change == "modify") {
+            const int row = tree->topLevelItemCount() - 3;
+            EventInfo event = fx.events->At(row);
+            event.SetEventType(EventInfo::Assist);
+            QVERIFY(fx.events->ModifyEvent(row, event));
+            fx.Append(4, 90, fx.team1, fx.alice, EventInfo::Steal, 0);
+        } else if (change == "current") {
+            tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 6));
+            fx.Append(4, 90, fx.team1, fx.alice, EventInfo::Steal, 0);
+            tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 4));
+        } else if (change == "click") {
+            const QRect rect =
+                tree->visualItemRect(tree->topLevelItem(tree->topLevelItemCount() - 5));
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, rect.center());
+        } else if (change == "remove") {
+            QVERIFY(fx.events->RemoveEvent(tree->topLevelItemCount() - 4));
+        } else if (change == "pageup") {
+            QTest::keyClick(tree, Qt::Key_PageUp);
+        } else if (change == "resize") {
+            tree->header()->resizeSection(1, tree->header()->sectionSize(1) + 40);
+        } else if (change == "focus") {
+            widget->setFocus();
+            QVERIFY(!tree->hasFocus());
+        }
+        QTest::qWait(20);
+        const QImage kept = shown();
+        tree->SetRowsKept(false);
+        QTest::qWait(20);
+        QCOMPARE(kept, shown());
+        tree->SetRowsKept(true);
     }
 
     // Inside an operator action the rows it records come in without moving

@@ -1,0 +1,292 @@
+#include "live/eventtree.h"
+
+#include <QCursor>
+#include <QHeaderView>
+#include <QHoverEvent>
+#include <QItemSelectionModel>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
+#include <cstring>
+
+namespace {
+// Moves the pixels of an image up (negative) or down by whole lines.
+void ShiftLines(QImage& pImage, int pDy) {
+    const int h = pImage.height();
+    if (pDy == 0 || qAbs(pDy) >= h) {
+        return;
+    }
+    const qsizetype line = pImage.bytesPerLine();
+    uchar* bits = pImage.bits();
+    if (pDy < 0) {
+        std::memmove(bits, bits + line * -pDy, size_t(line * (h + pDy)));
+    } else {
+        std::memmove(bits + line * pDy, bits, size_t(line * (h - pDy)));
+    }
+}
+} // namespace
+
+EventTree::EventTree(QWidget* pParent) : QTreeWidget(pParent) {
+    QAbstractItemModel* itemModel = model();
+    connect(itemModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& pTopLeft, const QModelIndex& pBottomRight) {
+                for (int row = pTopLeft.row(); row <= pBottomRight.row(); ++row) {
+                    if (const QTreeWidgetItem* item =
+                            itemFromIndex(model()->index(row, 0, pTopLeft.parent()))) {
+                        versions[item] = nextVersion++;
+                    }
+                }
+            });
+    // An item that goes may be followed by a new one at the same address.
+    connect(itemModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &EventTree::Forget);
+    connect(itemModel, &QAbstractItemModel::modelReset, this, &EventTree::DropRowCache);
+    connect(itemModel, &QAbstractItemModel::layoutChanged, this, &EventTree::DropRowCache);
+    connect(itemModel, &QAbstractItemModel::rowsMoved, this, &EventTree::DropRowCache);
+    connect(itemModel, &QAbstractItemModel::columnsInserted, this, &EventTree::DropRowCache);
+    connect(itemModel, &QAbstractItemModel::columnsRemoved, this, &EventTree::DropRowCache);
+}
+
+EventTree::~EventTree() {
+    // The base class empties the model after this part is gone.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+void EventTree::DropRowCache() {
+    shownRows.clear();
+    shownShared.clear();
+    versions.clear();
+}
+
+void EventTree::Forget(const QModelIndex& pParent, int pFirst, int pLast) {
+    for (int row = pFirst; row <= pLast; ++row) {
+        const QTreeWidgetItem* item = itemFromIndex(model()->index(row, 0, pParent));
+        if (!item) {
+            continue;
+        }
+        versions.remove(item);
+        // Its children go with it; they are not kept apart.
+        if (item->childCount() > 0) {
+            DropRowCache();
+            return;
+        }
+        for (int i = shownRows.size() - 1; i >= 0; --i) {
+            if (shownRows.at(i).item == item) {
+                shownRows.removeAt(i);
+            }
+        }
+    }
+}
+
+void EventTree::SetRowsKept(bool pKept) {
+    rowsKept = pKept;
+    DropRowCache();
+    viewport()->update();
+}
+
+bool EventTree::CanKeepRows() const {
+    if (!rowsKept) {
+        return false;
+    }
+    // Pixels are copied one to one only at a device ratio of 1; an editor,
+    // a drag or an animation draws what the rows do not tell.
+    if (devicePixelRatioF() != 1.0 || state() != NoState || isAnimated()) {
+        return false;
+    }
+    for (const QObject* child : viewport()->children()) {
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<qint64> EventTree::Shared(QImage::Format pFormat) const {
+    const QWidget* port = viewport();
+    const QHeaderView* head = header();
+    QList<qint64> shared{port->width(),
+                         port->height(),
+                         qint64(pFormat),
+                         port->logicalDpiX(),
+                         port->logicalDpiY(),
+                         palette().cacheKey(),
+                         port->palette().cacheKey(),
+                         qint64(qHash(font().key())),
+                         qint64(qHash(port->font().key())),
+                         qint64(reinterpret_cast<quintptr>(style())),
+                         qint64(reinterpret_cast<quintptr>(itemDelegate())),
+                         qint64(layoutDirection()),
+                         isEnabled() ? 1 : 0,
+                         isActiveWindow() ? 1 : 0,
+                         hasFocus() ? 1 : 0,
+                         iconSize().width(),
+                         iconSize().height(),
+                         qint64(textElideMode()),
+                         wordWrap() ? 1 : 0,
+                         indentation(),
+                         rootIsDecorated() ? 1 : 0,
+                         alternatingRowColors() ? 1 : 0,
+                         allColumnsShowFocus() ? 1 : 0,
+                         qint64(selectionBehavior()),
+                         head->offset(),
+                         head->count()};
+    for (int column = 0; column < head->count(); ++column) {
+        shared << head->sectionViewportPosition(column) << head->sectionSize(column)
+               << (head->isSectionHidden(column) ? 1 : 0);
+    }
+    return shared;
+}
+
+QList<int> EventTree::RowState(const QModelIndex& pIndex) const {
+    QList<int> rowState;
+    const QItemSelectionModel* selection = selectionModel();
+    const int columns = model()->columnCount(pIndex.parent());
+    for (int column = 0; column < columns; ++column) {
+        rowState << (selection && selection->isSelected(pIndex.siblingAtColumn(column)) ? 1 : 0);
+    }
+    const QModelIndex current = currentIndex();
+    rowState << (current.isValid() && current.row() == pIndex.row() &&
+                         current.parent() == pIndex.parent()
+                     ? current.column()
+                     : -1);
+    return rowState;
+}
+
+QList<EventTree::Row> EventTree::VisibleRows() const {
+    QList<Row> rows;
+    const QHeaderView* head = header();
+    const int width = viewport()->width();
+    const int height = viewport()->height();
+    // A point inside a shown column finds the top row.
+    int probe = -1;
+    for (int visual = 0; visual < head->count() && probe < 0; ++visual) {
+        const int column = head->logicalIndex(visual);
+        if (head->isSectionHidden(column) || head->sectionSize(column) <= 0) {
+            continue;
+        }
+        const int left = head->sectionViewportPosition(column);
+        const int right = left + head->sectionSize(column);
+        if (right > 0 && left < width) {
+            probe = qMax(0, left);
+        }
+    }
+    if (probe < 0) {
+        return rows;
+    }
+    const QModelIndex top = indexAt(QPoint(probe, 0));
+    for (QModelIndex index = top.siblingAtColumn(0); index.isValid(); index = indexBelow(index)) {
+        const QRect rect = visualRect(index);
+        if (rect.top() >= height) {
+            break;
+        }
+        Row row;
+        row.item = itemFromIndex(index);
+        row.y = rect.top();
+        row.height = rect.height();
+        row.version = versions.value(row.item);
+        row.state = RowState(index);
+        rows.append(row);
+    }
+    return rows;
+}
+
+void EventTree::paintEvent(QPaintEvent* pEvent) {
+    if (!CanKeepRows()) {
+        shownRows.clear();
+        drawnLastPaint = -1;
+        QTreeWidget::paintEvent(pEvent);
+        return;
+    }
+    executeDelayedItemsLayout();
+    QWidget* port = viewport();
+    QPainter painter(port);
+    // Antialiased text blends a little differently into an opaque and into
+    // a transparent target: the kept rows take the format of the screen's.
+    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+    const QPaintDevice* target =
+        painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (target && target->devType() == QInternal::Image) {
+        format = static_cast<const QImage*>(target)->format();
+    } else if (target && target->devType() == QInternal::Pixmap &&
+               !static_cast<const QPixmap*>(target)->hasAlphaChannel()) {
+        format = QImage::Format_RGB32;
+    }
+    const QList<qint64> shared = Shared(format);
+    if (canvas.size() != port->size() || canvas.format() != format || shared != shownShared) {
+        canvas = QImage(port->size(), format);
+        // Text sizes follow the widget's resolution, as when painting on it.
+        canvas.setDotsPerMeterX(qRound(port->logicalDpiX() / 0.0254));
+        canvas.setDotsPerMeterY(qRound(port->logicalDpiY() / 0.0254));
+        shownRows.clear();
+        shownShared = shared;
+    }
+
+    const QList<Row> rows = VisibleRows();
+    QHash<const QTreeWidgetItem*, int> shownAt;
+    for (int i = 0; i < shownRows.size(); ++i) {
+        shownAt.insert(shownRows.at(i).item, i);
+    }
+    // How far the rows scrolled since they were kept: the first row that is
+    // still shown tells.
+    int dy = 0;
+    for (const Row& row : rows) {
+        if (const auto found = shownAt.constFind(row.item); found != shownAt.cend()) {
+            dy = row.y - shownRows.at(*found).y;
+            break;
+        }
+    }
+    ShiftLines(canvas, dy);
+    const QRect whole = port->rect();
+    QRegion kept;
+    for (const Row& row : rows) {
+        const auto found = shownAt.constFind(row.item);
+        if (found == shownAt.cend()) {
+            continue;
+        }
+        const Row& before = shownRows.at(*found);
+        if (before.y + dy == row.y && before.height == row.height &&
+            before.version == row.version && before.state == row.state) {
+            kept += QRect(0, row.y, whole.width(), row.height) & whole;
+        }
+    }
+    // A paint of part of the list is Qt asking for those rows again (the
+    // mouse over a row, one row changed): that part is drawn anew.
+    const QRegion asked = pEvent->region();
+    const QRegion draw = QRegion(whole).subtracted(asked).isEmpty() ? QRegion(whole) - kept : asked;
+    drawnLastPaint = 0;
+    if (!draw.isEmpty()) {
+        QPainter rowPainter(&canvas);
+        // What a painter on the viewport itself starts with.
+        rowPainter.setLayoutDirection(port->layoutDirection());
+        rowPainter.setPen(port->palette().color(port->foregroundRole()));
+        rowPainter.setBrush(port->palette().brush(port->backgroundRole()));
+        rowPainter.setFont(port->font());
+        rowPainter.setClipRegion(draw);
+        // The viewport's own background, as Qt fills it under a paint.
+        for (const QRect& rect : draw) {
+            rowPainter.fillRect(rect, port->palette().brush(port->backgroundRole()));
+        }
+        drawTree(&rowPainter, draw);
+        for (const Row& row : rows) {
+            if (draw.intersects(QRect(0, row.y, whole.width(), row.height))) {
+                ++drawnLastPaint;
+            }
+        }
+    }
+    // Kept are the rows whole on the canvas whose pixels are right now.
+    QList<Row> next;
+    for (const Row& row : rows) {
+        const QRect rect(0, row.y, whole.width(), row.height);
+        if (!whole.contains(rect)) {
+            continue;
+        }
+        const QRegion part(rect);
+        if ((kept & part) == part || (draw & part) == part) {
+            next.append(row);
+        }
+    }
+    shownRows = next;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, canvas);
+}

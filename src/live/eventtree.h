@@ -1,0 +1,56 @@
+#ifndef QUORRAL_EVENTTREE_H
+#define QUORRAL_EVENTTREE_H
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QTreeWidget>
+
+// The event list's table. It keeps what its rows looked like when last
+// painted: a new event scrolls every row by one, and drawing all visible rows
+// again (text is the dearest thing Qt draws) was most of an operator's input.
+// A row is drawn anew only when its data, its selection, the current cell or
+// anything the whole table shares changed since; the others are copied, moved
+// by the scroll.
+class EventTree : public QTreeWidget {
+public:
+    explicit EventTree(QWidget* pParent = nullptr);
+    ~EventTree() override;
+
+    // Forgets the kept rows: the next paint draws every row.
+    void DropRowCache();
+    // Off, every paint is Qt's own (a picture to compare with).
+    void SetRowsKept(bool pKept);
+    // Rows drawn anew by the last paint (not copied from the kept rows).
+    int RowsDrawnLastPaint() const { return drawnLastPaint; }
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+    struct Row {
+        const QTreeWidgetItem* item = nullptr;
+        int y = 0;
+        int height = 0;
+        quint64 version = 0;
+        // Selection of each column and the current column (or -1).
+        QList<int> state;
+    };
+    // Everything the whole table shares: a change draws every row again.
+    QList<qint64> Shared(QImage::Format pFormat) const;
+    QList<Row> VisibleRows() const;
+    QList<int> RowState(const QModelIndex& pIndex) const;
+    bool CanKeepRows() const;
+    void Forget(const QModelIndex& pParent, int pFirst, int pLast);
+
+    QImage canvas;
+    QList<Row> shownRows;
+    QList<qint64> shownShared;
+    // Bumped by every change of an item's data.
+    QHash<const QTreeWidgetItem*, quint64> versions;
+    quint64 nextVersion = 1;
+    int drawnLastPaint = 0;
+    bool rowsKept = true;
+};
+
+#endif
