@@ -91,6 +91,7 @@ bool Db::Initialize() {
     QSqlDatabase db = QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
                           ? DefaultDb()
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    RecordSql::DropKept();
     db.close();
     db.setDatabaseName(path);
     if (!db.open()) {
@@ -199,6 +200,7 @@ bool Db::BuildNew() {
 }
 
 bool Db::Finalize() {
+    RecordSql::DropKept();
     DefaultDb().close();
     return true;
 }

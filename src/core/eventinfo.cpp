@@ -144,12 +144,12 @@ bool EventInfo::Insert() {
     if (eventid >= 0) {
         return false;
     }
-    QSqlQuery query;
-    query.prepare(QStringLiteral(
+    RecordSql::KeptStatement statement(QStringLiteral(
         "INSERT INTO event (matchid, period, periodtime, teamid, playerid, eventtype, "
         "eventresult, shotcourt, shotpositionx, shotpositiony) VALUES (:matchid, :period, "
         ":periodtime, :teamid, :playerid, :eventtype, :eventresult, :shotcourt, "
         ":shotpositionx, :shotpositiony)"));
+    QSqlQuery& query = statement.Query();
     BindColumns(query);
     if (!query.exec()) {
         return ShowDatabaseError(query);
@@ -162,12 +162,12 @@ bool EventInfo::Update(bool* pRowFound) {
     if (eventid < 0) {
         return false;
     }
-    QSqlQuery query;
-    query.prepare(QStringLiteral(
+    RecordSql::KeptStatement statement(QStringLiteral(
         "UPDATE event SET matchid=:matchid, period=:period, periodtime=:periodtime, "
         "teamid=:teamid, playerid=:playerid, eventtype=:eventtype, eventresult=:eventresult, "
         "shotcourt=:shotcourt, shotpositionx=:shotpositionx, shotpositiony=:shotpositiony "
         "WHERE eventid=:eventid"));
+    QSqlQuery& query = statement.Query();
     BindColumns(query);
     query.bindValue(QStringLiteral(":eventid"), eventid);
     if (!query.exec()) {

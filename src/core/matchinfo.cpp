@@ -167,8 +167,7 @@ bool MatchInfo::Update() {
     if (mMatchId < 0) {
         return false;
     }
-    QSqlQuery query;
-    query.prepare(QStringLiteral(
+    RecordSql::KeptStatement statement(QStringLiteral(
         "UPDATE match SET seasonid=:seasonid, date=:date, period=:period, "
         "courtswitched=:courtswitched, team1id=:team1id, team2id=:team2id, "
         "team1name=:team1name, team2name=:team2name, team1score=:team1score, "
@@ -178,6 +177,7 @@ bool MatchInfo::Update() {
         "team1partialtimeout=:team1partialtimeout, team2partialtimeout=:team2partialtimeout, "
         "team1oncourtplayers=:team1oncourtplayers, team2oncourtplayers=:team2oncourtplayers "
         "WHERE matchid=:matchid"));
+    QSqlQuery& query = statement.Query();
     BindColumns(query);
     query.bindValue(QStringLiteral(":matchid"), mMatchId);
     if (!query.exec()) {

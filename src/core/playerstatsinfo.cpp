@@ -182,8 +182,7 @@ bool PlayerStatsInfo::Insert() {
     if (mPlayerStatsId >= 0) {
         return false;
     }
-    QSqlQuery query;
-    query.prepare(QStringLiteral(
+    RecordSql::KeptStatement statement(QStringLiteral(
         "INSERT INTO playerstats (matchid, teamid, playerid, playernumber, playername, "
         "onepointmiss, onepointblocked, onepointmade, twopointmiss, twopointblocked, "
         "twopointmade, threepointmiss, threepointblocked, threepointmade, freethrowmiss, "
@@ -196,6 +195,7 @@ bool PlayerStatsInfo::Insert() {
         ":freethrowmade, :cancelpoint, :defensiverebound, :offensiverebound, "
         ":fastbreaksuccess, :fastbreakfailed, :defensivefoul, :offensivefoul, :technicalfoul, "
         ":foulsdrawn, :assist, :turnover, :block, :steal, :oncourttime, :isoncourt)"));
+    QSqlQuery& query = statement.Query();
     BindColumns(query);
     if (!query.exec()) {
         return ShowDatabaseError(query);
@@ -208,8 +208,7 @@ bool PlayerStatsInfo::Update() {
     if (mPlayerStatsId < 0) {
         return false;
     }
-    QSqlQuery query;
-    query.prepare(QStringLiteral(
+    RecordSql::KeptStatement statement(QStringLiteral(
         "UPDATE playerstats SET matchid=:matchid, teamid=:teamid, playerid=:playerid, "
         "playernumber=:playernumber, playername=:playername, onepointmiss=:onepointmiss, "
         "onepointblocked=:onepointblocked, onepointmade=:onepointmade, "
@@ -224,6 +223,7 @@ bool PlayerStatsInfo::Update() {
         "technicalfoul=:technicalfoul, foulsdrawn=:foulsdrawn, assist=:assist, "
         "turnover=:turnover, block=:block, steal=:steal, oncourttime=:oncourttime, "
         "isoncourt=:isoncourt WHERE playerstatsid=:playerstatsid"));
+    QSqlQuery& query = statement.Query();
     BindColumns(query);
     query.bindValue(QStringLiteral(":playerstatsid"), mPlayerStatsId);
     if (!query.exec()) {

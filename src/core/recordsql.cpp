@@ -1,8 +1,30 @@
 #include "core/recordsql.h"
 
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlResult>
+
+#include <memory>
 
 namespace {
+// Never destroyed: a statement must not outlive the database's own teardown
+// at exit.
+QHash<QString, std::shared_ptr<RecordSql::KeptStatement::Entry>>& KeptStatements() {
+    static auto* kept = new QHash<QString, std::shared_ptr<RecordSql::KeptStatement::Entry>>();
+    return *kept;
+}
+
+// A connection closed (and perhaps opened again) has dropped its statements.
+bool StillPrepared(const QSqlQuery& pQuery, const QSqlDatabase& pDb) {
+    if (pQuery.driver() != pDb.driver() || !pQuery.result()) {
+        return false;
+    }
+    const QVariant handle = pQuery.result()->handle();
+    return handle.isValid() && handle.constData() &&
+           *static_cast<void* const*>(handle.constData()) != nullptr;
+}
 bool Run(QSqlQuery& query, const QString& statement, const QString& placeholder,
          const QVariant& value) {
     if (!query.prepare(statement)) {
@@ -48,4 +70,45 @@ bool RecordSql::DeleteCascade(const QString& childSelect, const QString& deleteP
         allChildren = deleteChild(childId) && allChildren;
     }
     return Exec(deleteParent, placeholder, id) && allChildren;
+}
+
+RecordSql::KeptStatement::KeptStatement(const QString& statement) {
+    const QSqlDatabase db =
+        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    auto& kept = KeptStatements();
+    auto found = kept.find(statement);
+    if (found != kept.end() && !(*found)->busy && !StillPrepared((*found)->query, db)) {
+        kept.erase(found);
+        found = kept.end();
+    }
+    if (found != kept.end() && !(*found)->busy) {
+        entry = *found;
+    } else if (found == kept.end() && db.isOpen()) {
+        auto fresh = std::make_shared<Entry>();
+        fresh->query = QSqlQuery(db);
+        if (fresh->query.prepare(statement)) {
+            kept.insert(statement, fresh);
+            entry = fresh;
+        }
+    }
+    if (entry) {
+        entry->busy = true;
+        query = &entry->query;
+        return;
+    }
+    // Not kept: as an unprepared statement fails, so does this one.
+    own = QSqlQuery(db);
+    own.prepare(statement);
+    query = &own;
+}
+
+RecordSql::KeptStatement::~KeptStatement() {
+    if (entry) {
+        query->finish();
+        entry->busy = false;
+    }
+}
+
+void RecordSql::DropKept() {
+    KeptStatements().clear();
 }

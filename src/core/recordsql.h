@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 // Statement helpers shared by the record classes.
 
 // Qt 6 binds a null QString as SQL NULL; the record tables keep empty texts
@@ -32,6 +34,34 @@ bool SelectIds(const QString& statement, QList<int>* ids, const QString& placeho
 // the whole removal instead of leaving orphans behind.
 bool DeleteCascade(const QString& childSelect, const QString& deleteParent,
                    const QString& placeholder, int id, bool (*deleteChild)(int));
+
+// A statement of the default connection, prepared once and kept while the
+// connection keeps it: an operator's input writes the same few statements,
+// and preparing each anew was a good part of the input's cost. The values
+// are bound again for every use; at the end of the scope the statement is
+// reset, so that it holds no lock between uses. A statement that does not
+// prepare, or is in use already further up, is not kept.
+class KeptStatement {
+public:
+    explicit KeptStatement(const QString& statement);
+    ~KeptStatement();
+    KeptStatement(const KeptStatement&) = delete;
+    KeptStatement& operator=(const KeptStatement&) = delete;
+    QSqlQuery& Query() { return *query; }
+
+    struct Entry {
+        QSqlQuery query;
+        bool busy = false;
+    };
+
+private:
+    std::shared_ptr<Entry> entry;
+    QSqlQuery* query = nullptr;
+    QSqlQuery own;
+};
+
+// Forgets every kept statement (before the connection closes).
+void DropKept();
 
 // Prepares the statement, binds the one value and executes it.
 bool Select(QSqlQuery& query, const QString& statement, const QString& placeholder = QString(),

@@ -1,7 +1,10 @@
 #include "quorraltest.h"
 
 #include "core/eventinfo.h"
+#include "core/recordsql.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -49,6 +52,42 @@ private slots:
     }
 
     void cleanupTestCase() { TestEnv::CloseDatabase(); }
+
+    // The write statements are prepared once and kept: a kept statement
+    // holds no lock between uses, follows the connection when it is closed
+    // and opened on another file, and a statement in use is not shared.
+    void keptStatementsHoldNoLockAndFollowTheConnection() {
+        QCOMPARE(InsertEvent(1), 1);
+        {
+            QSqlDatabase writer =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+            writer.setDatabaseName(
+                QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection))
+                    .databaseName());
+            QVERIFY(writer.open());
+            QSqlQuery exclusive(writer);
+            QVERIFY2(exclusive.exec(QStringLiteral("BEGIN EXCLUSIVE")),
+                     qPrintable(exclusive.lastError().text()));
+            QVERIFY(exclusive.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+
+        TestEnv::CloseDatabase();
+        QVERIFY(TestEnv::OpenEmptyDatabase());
+        QVERIFY(EventInfo::CreateTable());
+        QCOMPARE(InsertEvent(2), 1);
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("event")), 1);
+
+        const QString insert = QStringLiteral("INSERT INTO event (matchid) VALUES (:matchid)");
+        RecordSql::KeptStatement outer(insert);
+        RecordSql::KeptStatement inner(insert);
+        QVERIFY(&outer.Query() != &inner.Query());
+        outer.Query().bindValue(QStringLiteral(":matchid"), 3);
+        inner.Query().bindValue(QStringLiteral(":matchid"), 4);
+        QVERIFY(inner.Query().exec());
+        QVERIFY(outer.Query().exec());
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("event")), 3);
+    }
 
     void createStatementIsExact() {
         QSqlQuery query;
