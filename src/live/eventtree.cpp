@@ -26,9 +26,59 @@ void ShiftLines(QImage& pImage, int pDy) {
         std::memmove(bits + line * pDy, bits, size_t(line * (h - pDy)));
     }
 }
+// The table lays out its header with its rows and tells it every change of
+// the selection, and either repaints the header whole; a new row changes
+// none of the columns, so the header is laid out again only when they may
+// have changed.
+class SteadyHeader : public QHeaderView {
+public:
+    SteadyHeader(QHeaderView* pLike, QWidget* pParent) : QHeaderView(Qt::Horizontal, pParent) {
+        setSectionsMovable(pLike->sectionsMovable());
+        setSectionsClickable(pLike->sectionsClickable());
+        setStretchLastSection(pLike->stretchLastSection());
+        setDefaultAlignment(pLike->defaultAlignment());
+        setHighlightSections(pLike->highlightSections());
+        setSortIndicatorShown(pLike->isSortIndicatorShown());
+        setCascadingSectionResizes(pLike->cascadingSectionResizes());
+    }
+
+    void doItemsLayout() override {
+        if (laidOut && model() && count() == model()->columnCount(rootIndex()) &&
+            !stretchLastSection() && Interactive()) {
+            return;
+        }
+        laidOut = true;
+        QHeaderView::doItemsLayout();
+    }
+
+protected:
+    // A header that does not light the selected columns looks the same
+    // whichever row is selected.
+    void selectionChanged(const QItemSelection& pSelected,
+                          const QItemSelection& pDeselected) override {
+        if (highlightSections()) {
+            QHeaderView::selectionChanged(pSelected, pDeselected);
+        }
+    }
+
+private:
+    // Sections sized by hand only: none follows the rows' contents or width.
+    bool Interactive() const {
+        for (int section = 0; section < count(); ++section) {
+            if (sectionResizeMode(section) != QHeaderView::Interactive &&
+                sectionResizeMode(section) != QHeaderView::Fixed) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool laidOut = false;
+};
 } // namespace
 
 EventTree::EventTree(QWidget* pParent) : QTreeWidget(pParent) {
+    setHeader(new SteadyHeader(header(), this));
     QAbstractItemModel* itemModel = model();
     connect(itemModel, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& pTopLeft, const QModelIndex& pBottomRight) {

@@ -227,6 +227,8 @@ private slots:
         counter.paints = &paints;
         QWidget* bar = tree->verticalScrollBar();
         bar->installEventFilter(&counter);
+        QWidget* header = tree->header()->viewport();
+        header->installEventFilter(&counter);
         auto shown = [&] {
             return widget->screen()
                 ->grabWindow(widget->winId())
@@ -239,6 +241,10 @@ private slots:
         }
         QCOMPARE(tree->topLevelItemCount(), rows + 3);
         QCOMPARE(paints.value(bar) > 0, barMoves);
+        // New rows change none of the columns.
+        if (!barMoves) {
+            QCOMPARE(paints.value(header), 0);
+        }
         const QImage partly = shown();
         widget->repaint();
         tree->header()->viewport()->repaint();
@@ -319,7 +325,8 @@ private slots:
         QTest::qWait(20);
         const QImage kept = shown();
         tree->SetRowsKept(false);
-        QTest::qWait(20);
+        widget->repaint();
+        tree->header()->viewport()->repaint();
         QCOMPARE(kept, shown());
         tree->SetRowsKept(true);
     }
