@@ -1,6 +1,7 @@
 #include "live/courtwidget.h"
 
 #include "core/eventinfolist.h"
+#include "live/layerformat.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -266,18 +267,7 @@ QRect CourtWidget::PromptBand() const {
 
 void CourtWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Antialiased pixels blend a little differently into an opaque and into
-    // a transparent target: the layer takes the format of what it is copied
-    // into, so the copy equals drawing there directly.
-    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    const QPaintDevice* target =
-        painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (target && target->devType() == QInternal::Image) {
-        format = static_cast<const QImage*>(target)->format();
-    } else if (target && target->devType() == QInternal::Pixmap &&
-               !static_cast<const QPixmap*>(target)->hasAlphaChannel()) {
-        format = QImage::Format_RGB32;
-    }
+    const QImage::Format format = LayerFormat(painter);
     SyncLayer(format);
     painter.drawImage(0, 0, layer);
 }

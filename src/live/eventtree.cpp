@@ -1,10 +1,9 @@
 #include "live/eventtree.h"
 
-#include <QCursor>
+#include "live/layerformat.h"
+
 #include <QHeaderView>
-#include <QHoverEvent>
 #include <QItemSelectionModel>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -26,6 +25,7 @@ void ShiftLines(QImage& pImage, int pDy) {
         std::memmove(bits + line * pDy, bits, size_t(line * (h - pDy)));
     }
 }
+
 // The table lays out its header with its rows and tells it every change of
 // the selection, and either repaints the header whole; a new row changes
 // none of the columns, so the header is laid out again only when they may
@@ -251,17 +251,7 @@ void EventTree::paintEvent(QPaintEvent* pEvent) {
     executeDelayedItemsLayout();
     QWidget* port = viewport();
     QPainter painter(port);
-    // Antialiased text blends a little differently into an opaque and into
-    // a transparent target: the kept rows take the format of the screen's.
-    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    const QPaintDevice* target =
-        painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (target && target->devType() == QInternal::Image) {
-        format = static_cast<const QImage*>(target)->format();
-    } else if (target && target->devType() == QInternal::Pixmap &&
-               !static_cast<const QPixmap*>(target)->hasAlphaChannel()) {
-        format = QImage::Format_RGB32;
-    }
+    const QImage::Format format = LayerFormat(painter);
     const QList<qint64> shared = Shared(format);
     if (canvas.size() != port->size() || canvas.format() != format || shared != shownShared) {
         canvas = QImage(port->size(), format);
