@@ -25,6 +25,7 @@ bool StillPrepared(const QSqlQuery& pQuery, const QSqlDatabase& pDb) {
     return handle.isValid() && handle.constData() &&
            *static_cast<void* const*>(handle.constData()) != nullptr;
 }
+
 bool Run(QSqlQuery& query, const QString& statement, const QString& placeholder,
          const QVariant& value) {
     if (!query.prepare(statement)) {
