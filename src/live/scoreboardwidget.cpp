@@ -107,22 +107,38 @@ void ScoreboardWidget::Refresh() {
 }
 
 QRect ScoreboardWidget::ItemRect(const TextItem& pItem) const {
-    const QFontMetrics metrics(TextFont(pItem.pointSize), const_cast<ScoreboardWidget*>(this));
-    // Overhangs and antialiasing stay well inside a quarter of the height.
-    const int pad = qMax(4, metrics.height() / 4);
-    QRect box(pItem.x, pItem.y - metrics.ascent(), TextWidth(pItem.text, pItem.pointSize),
-              metrics.ascent() + metrics.descent());
-    box |= metrics.boundingRect(pItem.text).translated(pItem.x, pItem.y);
-    return box.adjusted(-pad, -pad, pad, pad);
+    // Measured once per text and size: every paint asks for every text's
+    // place, and measuring a text lays it out.
+    ForgetOtherFonts();
+    const QString key = QString::number(pItem.pointSize) + QLatin1Char(' ') + pItem.text;
+    auto found = boxes.constFind(key);
+    if (found == boxes.cend()) {
+        const QFontMetrics metrics(TextFont(pItem.pointSize), const_cast<ScoreboardWidget*>(this));
+        // Overhangs and antialiasing stay well inside a quarter of the height.
+        const int pad = qMax(4, metrics.height() / 4);
+        QRect box(0, -metrics.ascent(), TextWidth(pItem.text, pItem.pointSize),
+                  metrics.ascent() + metrics.descent());
+        box |= metrics.boundingRect(pItem.text);
+        if (boxes.size() > 4096) {
+            boxes.clear();
+        }
+        found = boxes.insert(key, box.adjusted(-pad, -pad, pad, pad));
+    }
+    return found->translated(pItem.x, pItem.y);
+}
+
+void ScoreboardWidget::ForgetOtherFonts() const {
+    const QString family = QFont().family();
+    if (widthsDpi != logicalDpiX() || widthsFamily != family) {
+        widths.clear();
+        boxes.clear();
+        widthsDpi = logicalDpiX();
+        widthsFamily = family;
+    }
 }
 
 int ScoreboardWidget::TextWidth(const QString& pText, int pPointSize) const {
-    const QFont font = TextFont(pPointSize);
-    if (widthsDpi != logicalDpiX() || widthsFamily != font.family()) {
-        widths.clear();
-        widthsDpi = logicalDpiX();
-        widthsFamily = font.family();
-    }
+    ForgetOtherFonts();
     const QString key = QString::number(pPointSize) + QLatin1Char(' ') + pText;
     if (const auto found = widths.constFind(key); found != widths.cend()) {
         return *found;
@@ -130,8 +146,8 @@ int ScoreboardWidget::TextWidth(const QString& pText, int pPointSize) const {
     if (widths.size() > 4096) {
         widths.clear();
     }
-    const int width =
-        QFontMetrics(font, const_cast<ScoreboardWidget*>(this)).horizontalAdvance(pText);
+    const int width = QFontMetrics(TextFont(pPointSize), const_cast<ScoreboardWidget*>(this))
+                          .horizontalAdvance(pText);
     widths.insert(key, width);
     return width;
 }

@@ -79,6 +79,8 @@ private:
     // Every pixel the text may touch.
     QRect ItemRect(const TextItem& pItem) const;
     int TextWidth(const QString& pText, int pPointSize) const;
+    // The kept measures are of the fonts of this resolution and family.
+    void ForgetOtherFonts() const;
 
     CptTimerManager* cptTimerManager;
     ShtTimerManager* shtTimerManager;
@@ -103,8 +105,10 @@ private:
     // The texts as last painted, at that size.
     QList<TextItem> shownItems;
     QSize shownSize;
-    // Widths by size and text, for the fonts of this resolution.
+    // Widths and the places of ItemRect (at the origin) by size and text,
+    // for the fonts of this resolution.
     mutable QHash<QString, int> widths;
+    mutable QHash<QString, QRect> boxes;
     mutable int widthsDpi = 0;
     mutable QString widthsFamily;
 };
