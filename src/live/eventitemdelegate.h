@@ -32,10 +32,10 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
 
-    // The list repaints all its visible rows whenever a row comes or goes;
-    // laying out each cell's text anew for that was most of an input's
-    // cost. A plain text cell is painted as the base class paints it, from
-    // a text layout kept per text, font and width.
+    // The list draws many rows at once (opened, scrolled, a column resized)
+    // and laying out each cell's text anew was most of that cost. A plain
+    // text cell is painted as the base class paints it, from a text layout
+    // kept per text, font and width.
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 

@@ -7,6 +7,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <cstring>
 
@@ -75,10 +78,67 @@ private:
 
     bool laidOut = false;
 };
+
+// A new row changes the range of the list's scroll bar, but in a long match
+// the handle is at its smallest and at the end already: the bar repaints
+// only when what it shows moved. A new row first grows the range, then the
+// list scrolls to it, so the bar compares once both are done.
+class SteadyScrollBar : public QScrollBar {
+public:
+    SteadyScrollBar(Qt::Orientation pOrientation, QWidget* pParent)
+        : QScrollBar(pOrientation, pParent) {}
+
+protected:
+    void sliderChange(SliderChange pChange) override {
+        if (pChange == SliderOrientationChange || !painted) {
+            QScrollBar::sliderChange(pChange);
+            return;
+        }
+        if (!checkPosted) {
+            checkPosted = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    checkPosted = false;
+                    if (Look() != shown) {
+                        update();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+    void paintEvent(QPaintEvent* pEvent) override {
+        shown = Look();
+        painted = true;
+        QScrollBar::paintEvent(pEvent);
+    }
+
+private:
+    // The handle's place and whether either end is reached (the arrows
+    // show it).
+    QList<int> Look() const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect handle = style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarSlider, this);
+        return {handle.x(),
+                handle.y(),
+                handle.width(),
+                handle.height(),
+                value() == minimum() ? 1 : 0,
+                value() == maximum() ? 1 : 0};
+    }
+
+    bool painted = false;
+    bool checkPosted = false;
+    QList<int> shown;
+};
 } // namespace
 
 EventTree::EventTree(QWidget* pParent) : QTreeWidget(pParent) {
     setHeader(new SteadyHeader(header(), this));
+    setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, this));
     QAbstractItemModel* itemModel = model();
     connect(itemModel, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& pTopLeft, const QModelIndex& pBottomRight) {

@@ -11,7 +11,8 @@
 // again (text is the dearest thing Qt draws) was most of an operator's input.
 // A row is drawn anew only when its data, its selection, the current cell or
 // anything the whole table shares changed since; the others are copied, moved
-// by the scroll.
+// by the scroll. Its header and its scroll bar repaint only when what they
+// show may have changed.
 class EventTree : public QTreeWidget {
 public:
     explicit EventTree(QWidget* pParent = nullptr);
