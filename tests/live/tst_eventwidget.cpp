@@ -317,7 +317,15 @@ private slots:
         } else if (change == "pageup") {
             QTest::keyClick(tree, Qt::Key_PageUp);
         } else if (change == "resize") {
-            tree->header()->resizeSection(1, tree->header()->sectionSize(1) + 40);
+            // The operator drags the right edge of the second column.
+            QHeaderView* header = tree->header();
+            const int width = header->sectionSize(1);
+            const QPoint edge(header->sectionViewportPosition(1) + width - 1, header->height() / 2);
+            QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
+            QTest::mouseMove(header->viewport(), edge + QPoint(20, 0));
+            QTest::mouseMove(header->viewport(), edge + QPoint(40, 0));
+            QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
+            QCOMPARE(header->sectionSize(1), width + 40);
         } else if (change == "focus") {
             widget->setFocus();
             QVERIFY(!tree->hasFocus());
