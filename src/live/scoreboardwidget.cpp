@@ -113,7 +113,7 @@ QRect ScoreboardWidget::ItemRect(const TextItem& pItem) const {
     const QString key = QString::number(pItem.pointSize) + QLatin1Char(' ') + pItem.text;
     auto found = boxes.constFind(key);
     if (found == boxes.cend()) {
-        const QFontMetrics metrics(TextFont(pItem.pointSize), const_cast<ScoreboardWidget*>(this));
+        const QFontMetrics metrics(KeptFont(pItem.pointSize), const_cast<ScoreboardWidget*>(this));
         // Overhangs and antialiasing stay well inside a quarter of the height.
         const int pad = qMax(4, metrics.height() / 4);
         QRect box(0, -metrics.ascent(), TextWidth(pItem.text, pItem.pointSize),
@@ -128,12 +128,14 @@ QRect ScoreboardWidget::ItemRect(const TextItem& pItem) const {
 }
 
 void ScoreboardWidget::ForgetOtherFonts() const {
-    const QString family = QFont().family();
-    if (widthsDpi != logicalDpiX() || widthsFamily != family) {
+    // The application's font, whole: the board's font is made from it.
+    const QFont appFont;
+    if (widthsDpi != logicalDpiX() || keptAppFont != appFont) {
         widths.clear();
         boxes.clear();
+        fonts.clear();
         widthsDpi = logicalDpiX();
-        widthsFamily = family;
+        keptAppFont = appFont;
     }
 }
 
@@ -146,7 +148,7 @@ int ScoreboardWidget::TextWidth(const QString& pText, int pPointSize) const {
     if (widths.size() > 4096) {
         widths.clear();
     }
-    const int width = QFontMetrics(TextFont(pPointSize), const_cast<ScoreboardWidget*>(this))
+    const int width = QFontMetrics(KeptFont(pPointSize), const_cast<ScoreboardWidget*>(this))
                           .horizontalAdvance(pText);
     widths.insert(key, width);
     return width;
@@ -190,6 +192,15 @@ void ScoreboardWidget::DoShtTimerTimeChanged(const QString& pTimerName, ShtTimer
     Refresh();
 }
 
+const QFont& ScoreboardWidget::KeptFont(int pPointSize) const {
+    ForgetOtherFonts();
+    auto found = fonts.constFind(pPointSize);
+    if (found == fonts.cend()) {
+        found = fonts.insert(pPointSize, TextFont(pPointSize));
+    }
+    return *found;
+}
+
 QFont ScoreboardWidget::TextFont(int pPointSize) {
     QFont font;
     font.setPointSize(pPointSize);
@@ -205,7 +216,6 @@ QList<ScoreboardWidget::TextItem> ScoreboardWidget::TextItems() const {
     // A tiny board still asks for a valid font size.
     auto pt = [&](double k) { return qMax(1, int(B * k / s)); };
 
-    QFont font = TextFont(pt(0.1));
     auto width = [&](const QString& text, int pointSize) { return TextWidth(text, pointSize); };
     auto advance = [&](const QString& text, double k) { return width(text, pt(k)); };
     auto y = [&](double factor) { return int(B * factor); };
@@ -225,8 +235,8 @@ QList<ScoreboardWidget::TextItem> ScoreboardWidget::TextItems() const {
         if (width(text, pointSize) <= room) {
             return text;
         }
-        font.setPointSize(pointSize);
-        return QFontMetrics(font, this).elidedText(text, Qt::ElideRight, qMax(0, int(room)));
+        return QFontMetrics(KeptFont(pointSize), this)
+            .elidedText(text, Qt::ElideRight, qMax(0, int(room)));
     };
 
     QList<TextItem> items;
@@ -319,16 +329,14 @@ void ScoreboardWidget::paintEvent(QPaintEvent* event) {
     painter.drawRoundedRect(QRect(0, 0, R, B), qreal(B / 20), qreal(B / 20), Qt::AbsoluteSize);
 
     const QList<TextItem> items = TextItems();
-    QFont font = TextFont(items.first().pointSize);
     const QRegion region = event->region();
     for (const TextItem& item : items) {
         // Outside the repainted part a text is as it was.
         if (!region.intersects(ItemRect(item))) {
             continue;
         }
-        font.setPointSize(item.pointSize);
         painter.setPen(item.color);
-        painter.setFont(font);
+        painter.setFont(KeptFont(item.pointSize));
         painter.drawText(item.x, item.y, item.text);
     }
     shownItems = items;

@@ -79,7 +79,10 @@ private:
     // Every pixel the text may touch.
     QRect ItemRect(const TextItem& pItem) const;
     int TextWidth(const QString& pText, int pPointSize) const;
-    // The kept measures are of the fonts of this resolution and family.
+    // The board's font at a size, kept: a font made anew finds no glyphs
+    // of its own, and Qt's cache lets the big sizes go between inputs.
+    const QFont& KeptFont(int pPointSize) const;
+    // The kept measures and fonts are of this resolution and application font.
     void ForgetOtherFonts() const;
 
     CptTimerManager* cptTimerManager;
@@ -109,8 +112,9 @@ private:
     // for the fonts of this resolution.
     mutable QHash<QString, int> widths;
     mutable QHash<QString, QRect> boxes;
+    mutable QHash<int, QFont> fonts;
     mutable int widthsDpi = 0;
-    mutable QString widthsFamily;
+    mutable QFont keptAppFont;
 };
 
 #endif

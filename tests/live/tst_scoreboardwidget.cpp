@@ -6,6 +6,7 @@
 #include "core/matchinfo.h"
 #include "live/scoreboardwidget.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintEvent>
@@ -143,6 +144,7 @@ private slots:
     void paintsClockInItsColour();
     void namesArePlainText();
     void repaintsOnlyWhatChanged();
+    void followsTheApplicationFont();
 };
 
 void TestScoreboardWidget::startsWithZeroClockInYellow() {
@@ -627,6 +629,32 @@ void TestScoreboardWidget::repaintsOnlyWhatChanged() {
         }
     }
     f.board->removeEventFilter(&paints);
+}
+
+// The board keeps its fonts and measures; a changed application font (here
+// wider letters) lays it out and paints it as a board made afresh does.
+void TestScoreboardWidget::followsTheApplicationFont() {
+    BoardFixture f;
+    const QList<ScoreboardWidget::TextItem> before = f.board->TextItems();
+    const QImage paintedBefore = f.board->grab().toImage();
+    const QFont applicationFont = QApplication::font();
+    QFont wide = applicationFont;
+    wide.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+    QApplication::setFont(wide);
+    // The widgets learn of it from the event loop.
+    QCoreApplication::processEvents();
+    const QList<ScoreboardWidget::TextItem> after = f.board->TextItems();
+    const QImage paintedAfter = f.board->grab().toImage();
+    BoardFixture fresh;
+    const QList<ScoreboardWidget::TextItem> expected = fresh.board->TextItems();
+    const QImage expectedPicture = fresh.board->grab().toImage();
+    QApplication::setFont(applicationFont);
+    QVERIFY(after != before);
+    QCOMPARE(after, expected);
+    // Big glyphs come out a few steps apart at some edges in two boards
+    // (see above); a text in the old font differs by its whole colour.
+    QVERIFY(CountDifferent(paintedBefore, expectedPicture, 32) > 100);
+    QCOMPARE(CountDifferent(paintedAfter, expectedPicture, 32), 0);
 }
 
 QUORRAL_TEST_CLASS(TestScoreboardWidget)
