@@ -2,6 +2,7 @@
 
 #include "live/layerformat.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPaintEvent>
@@ -79,10 +80,13 @@ private:
     bool laidOut = false;
 };
 
-// A new row changes the range of the list's scroll bar, but in a long match
-// the handle is at its smallest and at the end already: the bar repaints
-// only when what it shows moved. A new row first grows the range, then the
-// list scrolls to it, so the bar compares once both are done.
+// A new row changes the range of the list's scroll bars, but in a long match
+// the handle is at its smallest and at the end already: a bar repaints only
+// when what it shows moved. A new row first grows the range, then the list
+// scrolls to it, so the bar compares once both are done. The scroll area
+// raises both bars above the rows each time it lays them out, which repaints
+// them (and what lies under them) though nothing moved: a bar keeps its
+// picture and covers its place, so such a paint is a copy.
 class SteadyScrollBar : public QScrollBar {
 public:
     SteadyScrollBar(Qt::Orientation pOrientation, QWidget* pParent)
@@ -111,7 +115,35 @@ protected:
     void paintEvent(QPaintEvent* pEvent) override {
         shown = Look();
         painted = true;
-        QScrollBar::paintEvent(pEvent);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        if (!CanKeepPicture() || !Covers(option)) {
+            picture = QImage();
+            QScrollBar::paintEvent(pEvent);
+            return;
+        }
+        QPainter painter(this);
+        const QImage::Format format = LayerFormat(painter);
+        const QList<qint64> key = PictureKey(option, format);
+        if (picture.isNull() || key != pictureKey) {
+            picture = QImage(size(), format);
+            picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+            picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+            QPainter picturePainter(&picture);
+            StartLikeWidget(picturePainter);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &picturePainter, this);
+            pictureKey = key;
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, picture);
+    }
+
+    void changeEvent(QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::StyleChange || pEvent->type() == QEvent::PaletteChange) {
+            coverKey.clear();
+        }
+        QScrollBar::changeEvent(pEvent);
     }
 
 private:
@@ -130,15 +162,95 @@ private:
                 value() == maximum() ? 1 : 0};
     }
 
+    // Under the mouse or pressed the bar lights a part of itself.
+    bool CanKeepPicture() const {
+        return devicePixelRatioF() == 1.0 && !underMouse() && !isSliderDown() &&
+               repeatAction() == SliderNoAction && QGuiApplication::mouseButtons() == Qt::NoButton;
+    }
+
+    // What a painter on the bar itself starts with.
+    void StartLikeWidget(QPainter& pPainter) const {
+        pPainter.setLayoutDirection(layoutDirection());
+        pPainter.setPen(palette().color(foregroundRole()));
+        pPainter.setBrush(palette().brush(backgroundRole()));
+        pPainter.setFont(font());
+    }
+
+    // Whether the style paints every pixel of the bar: only then may the
+    // bar claim its place, so that nothing under it is painted first. Tried
+    // once per style, palette and size on a transparent picture.
+    bool Covers(const QStyleOptionSlider& pOption) {
+        const QList<qint64> key{qint64(reinterpret_cast<quintptr>(style())), palette().cacheKey(),
+                                width(), height()};
+        if (key != coverKey) {
+            QImage trial(size(), QImage::Format_ARGB32_Premultiplied);
+            trial.fill(Qt::transparent);
+            {
+                QPainter trialPainter(&trial);
+                StartLikeWidget(trialPainter);
+                style()->drawComplexControl(QStyle::CC_ScrollBar, &pOption, &trialPainter, this);
+            }
+            covers = true;
+            for (int y = 0; y < trial.height() && covers; ++y) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(trial.constScanLine(y));
+                for (int x = 0; x < trial.width(); ++x) {
+                    if (qAlpha(line[x]) != 255) {
+                        covers = false;
+                        break;
+                    }
+                }
+            }
+            coverKey = key;
+            if (testAttribute(Qt::WA_OpaquePaintEvent) != covers) {
+                setAttribute(Qt::WA_OpaquePaintEvent, covers);
+                // What lies under it shows with the next paint.
+                if (!covers) {
+                    update();
+                }
+            }
+        }
+        return covers;
+    }
+
+    // Everything that decides the picture; the range and the value only as
+    // far as the handle and the ends show them.
+    QList<qint64> PictureKey(const QStyleOptionSlider& pOption, QImage::Format pFormat) const {
+        QList<qint64> key{width(),
+                          height(),
+                          qint64(pFormat),
+                          logicalDpiX(),
+                          logicalDpiY(),
+                          qint64(reinterpret_cast<quintptr>(style())),
+                          pOption.palette.cacheKey(),
+                          qint64(qHash(font().key())),
+                          qint64(pOption.state.toInt()),
+                          qint64(pOption.direction),
+                          qint64(pOption.orientation),
+                          pOption.upsideDown ? 1 : 0};
+        // The style takes the groove's colour from the scroll area.
+        if (const QWidget* area = parentWidget() ? parentWidget()->parentWidget() : nullptr) {
+            key << area->palette().cacheKey();
+        }
+        for (const int part : shown) {
+            key << part;
+        }
+        return key;
+    }
+
     bool painted = false;
     bool checkPosted = false;
     QList<int> shown;
+    QImage picture;
+    QList<qint64> pictureKey;
+    bool covers = false;
+    QList<qint64> coverKey;
 };
 } // namespace
 
 EventTree::EventTree(QWidget* pParent) : QTreeWidget(pParent) {
     setHeader(new SteadyHeader(header(), this));
     setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal, this));
     QAbstractItemModel* itemModel = model();
     connect(itemModel, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& pTopLeft, const QModelIndex& pBottomRight) {

@@ -15,9 +15,11 @@
 #include <QItemDelegate>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTreeWidget>
 
 Q_DECLARE_METATYPE(QList<int>)
@@ -195,15 +197,23 @@ private slots:
 
     // A new row repaints the scroll bar only when its handle moves; what the
     // window then shows is the list painted whole.
+    // A new row changes the bars' ranges; in a long match their handles stay
+    // put. A list too narrow for its columns shows both bars, and the scroll
+    // area raises both above the rows whenever it lays them out, which
+    // repaints them: they then copy their kept picture, and nothing under
+    // them is painted.
     void newRowsRepaintTheBarWhenItMoves_data() {
         QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("width");
         QTest::addColumn<bool>("barMoves");
-        QTest::newRow("a few rows: the handle shrinks") << 30 << true;
-        QTest::newRow("a long match: the handle stays") << 1500 << false;
+        QTest::newRow("a few rows: the handle shrinks") << 30 << 700 << true;
+        QTest::newRow("a long match: the handle stays") << 1500 << 700 << false;
+        QTest::newRow("a long match, both bars shown") << 1500 << 260 << false;
     }
 
     void newRowsRepaintTheBarWhenItMoves() {
         QFETCH(int, rows);
+        QFETCH(int, width);
         QFETCH(bool, barMoves);
         QVERIFY(Db::Transaction());
         for (int i = 0; i < rows; ++i) {
@@ -211,9 +221,35 @@ private slots:
         }
         QVERIFY(Db::Commit());
         auto widget = NewWidget();
+        widget->resize(width, 300);
         QTreeWidget* tree = widget->GetEventTree();
+        // Counts what the style draws of each bar.
+        struct CountingStyle : QProxyStyle {
+            QMap<const QWidget*, int> drawn;
+            CountingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+            void drawComplexControl(ComplexControl pControl, const QStyleOptionComplex* pOption,
+                                    QPainter* pPainter, const QWidget* pWidget) const override {
+                if (pControl == CC_ScrollBar) {
+                    ++const_cast<CountingStyle*>(this)->drawn[pWidget];
+                }
+                QProxyStyle::drawComplexControl(pControl, pOption, pPainter, pWidget);
+            }
+        } style;
+        QScrollBar* bars[] = {tree->verticalScrollBar(), tree->horizontalScrollBar()};
+        for (QScrollBar* bar : bars) {
+            bar->setStyle(&style);
+        }
         tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
+        // The mouse rests on the rows, away from the bars (a widget shown
+        // where the mouse was is under it until the mouse leaves it).
+        for (QScrollBar* bar : bars) {
+            if (bar->isVisible()) {
+                QTest::mouseMove(bar, bar->rect().center());
+            }
+        }
+        QTest::mouseMove(tree->viewport(), QPoint(5, 5));
         QTest::qWait(50);
+        QCOMPARE(tree->horizontalScrollBar()->isVisible(), width < 700);
         QMap<QObject*, int> paints;
         struct Counter : QObject {
             QMap<QObject*, int>* paints;
@@ -225,10 +261,11 @@ private slots:
             }
         } counter;
         counter.paints = &paints;
-        QWidget* bar = tree->verticalScrollBar();
-        bar->installEventFilter(&counter);
         QWidget* header = tree->header()->viewport();
         header->installEventFilter(&counter);
+        tree->installEventFilter(&counter);
+        widget->installEventFilter(&counter);
+        style.drawn.clear();
         auto shown = [&] {
             return widget->screen()
                 ->grabWindow(widget->winId())
@@ -240,16 +277,36 @@ private slots:
             QCoreApplication::processEvents();
         }
         QCOMPARE(tree->topLevelItemCount(), rows + 3);
-        QCOMPARE(paints.value(bar) > 0, barMoves);
-        // New rows change none of the columns.
+        QCOMPARE(style.drawn.value(tree->verticalScrollBar()) > 0, barMoves);
         if (!barMoves) {
+            // New rows change none of the columns.
             QCOMPARE(paints.value(header), 0);
+            QCOMPARE(style.drawn.value(tree->horizontalScrollBar()), 0);
+            // What lies under the bars is covered by them.
+            QCOMPARE(paints.value(tree), 0);
+            QCOMPARE(paints.value(widget.get()), 0);
         }
         const QImage partly = shown();
         widget->repaint();
         tree->header()->viewport()->repaint();
-        bar->repaint();
+        for (QScrollBar* bar : bars) {
+            bar->repaint();
+        }
         QCOMPARE(partly, shown());
+        // Under the mouse a bar lights a part of itself: the style draws it.
+        for (QScrollBar* bar : bars) {
+            if (!bar->isVisible()) {
+                continue;
+            }
+            QTest::mouseMove(bar, bar->rect().center());
+            QTRY_VERIFY(bar->underMouse());
+            style.drawn.clear();
+            bar->repaint();
+            QCOMPARE(style.drawn.value(bar), 1);
+        }
+        for (QScrollBar* bar : bars) {
+            bar->setStyle(nullptr);
+        }
     }
 
     // The list keeps its painted rows and draws only what changed; the
