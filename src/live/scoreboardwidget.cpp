@@ -196,7 +196,9 @@ const QFont& ScoreboardWidget::KeptFont(int pPointSize) const {
     ForgetOtherFonts();
     auto found = fonts.constFind(pPointSize);
     if (found == fonts.cend()) {
-        found = fonts.insert(pPointSize, TextFont(pPointSize));
+        // At the board's resolution: measuring or painting a font of
+        // another one makes a copy of it, which loads its glyphs anew.
+        found = fonts.insert(pPointSize, QFont(TextFont(pPointSize), this));
     }
     return *found;
 }
