@@ -344,22 +344,57 @@ void EventItemDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewIte
     }
 }
 
+int EventItemDelegate::FontNumber(const QFont& pFont) const {
+    int font = int(fonts.indexOf(pFont));
+    if (font < 0 && fonts.size() >= 16) {
+        // Keys number the fonts: a new numbering forgets the old keys.
+        fonts.clear();
+        layouts.clear();
+        sizes.clear();
+    }
+    if (font < 0) {
+        font = int(fonts.size());
+        fonts.append(pFont);
+    }
+    return font;
+}
+
+QSize EventItemDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    const QVariant value = index.data(Qt::DisplayRole);
+    // Only a cell of plain text is measured from what is kept.
+    if (index.data(Qt::SizeHintRole).isValid() || index.data(Qt::DecorationRole).isValid() ||
+        index.data(Qt::CheckStateRole).isValid() || index.data(Qt::FontRole).isValid() ||
+        (value.isValid() && value.userType() != QMetaType::QString)) {
+        return QItemDelegate::sizeHint(option, index);
+    }
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    const SizeKey key{value.toString(),
+                      FontNumber(option.font),
+                      option.rect.size(),
+                      option.decorationSize,
+                      int(option.displayAlignment) | int(option.direction) << 16 |
+                          int(option.decorationPosition) << 18 |
+                          int(option.features & QStyleOptionViewItem::WrapText ? 1 : 0) << 22,
+                      quintptr(style)};
+    if (const auto found = sizes.constFind(key); found != sizes.cend()) {
+        return *found;
+    }
+    if (sizes.size() >= kMaxLayouts) {
+        sizes.clear();
+    }
+    const QSize size = QItemDelegate::sizeHint(option, index);
+    sizes.insert(key, size);
+    return size;
+}
+
 const EventItemDelegate::LaidOutText*
 EventItemDelegate::LayoutFor(const QStyleOptionViewItem& option, const QString& text,
                              const QSize& room) const {
     const int width = room.width();
     const Qt::Alignment alignment =
         QStyle::visualAlignment(option.direction, option.displayAlignment);
-    int font = int(fonts.indexOf(option.font));
-    if (font < 0 && fonts.size() >= 16) {
-        // Keys number the fonts: a new numbering forgets the old keys.
-        fonts.clear();
-        layouts.clear();
-    }
-    if (font < 0) {
-        font = int(fonts.size());
-        fonts.append(option.font);
-    }
+    const int font = FontNumber(option.font);
     const LayoutKey key{text, font, width, room.height(),
                         int(alignment) | int(option.direction) << 16 |
                             int(option.textElideMode) << 20};

@@ -15,6 +15,7 @@
 #include <QItemDelegate>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
@@ -193,6 +194,77 @@ private slots:
         QVERIFY(!expected.isNull());
         QCOMPARE(first, expected);
         QCOMPARE(ours, expected);
+    }
+
+    // The list asks its delegate for a row's size at every layout; a kept
+    // size must be the plain delegate's, for each kind of cell, asked twice.
+    void cellSizesAreThePlainDelegates_data() {
+        QTest::addColumn<QVariant>("display");
+        QTest::addColumn<QVariant>("font");
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<int>("width");
+        QTest::newRow("text") << QVariant(QStringLiteral("Two points made")) << QVariant() << false
+                              << false << 80;
+        QTest::newRow("another text, same cell")
+            << QVariant(QStringLiteral("Steal")) << QVariant() << false << false << 80;
+        QTest::newRow("empty") << QVariant(QString()) << QVariant() << false << false << 80;
+        QTest::newRow("no text") << QVariant() << QVariant() << false << false << 80;
+        QTest::newRow("two lines")
+            << QVariant(QStringLiteral("Period\nend")) << QVariant() << false << false << 80;
+        QTest::newRow("wrapped in a narrow cell")
+            << QVariant(QStringLiteral("Three points blocked")) << QVariant() << false << true
+            << 40;
+        QTest::newRow("a number") << QVariant(12.5) << QVariant() << false << false << 80;
+        QTest::newRow("a font of its own")
+            << QVariant(QStringLiteral("Foul")) << QVariant(QFont(QStringLiteral("Serif"), 30))
+            << false << false << 80;
+        QTest::newRow("an icon") << QVariant(QStringLiteral("Foul")) << QVariant() << true << false
+                                 << 80;
+    }
+
+    void cellSizesAreThePlainDelegates() {
+        QFETCH(QVariant, display);
+        QFETCH(QVariant, font);
+        QFETCH(bool, icon);
+        QFETCH(bool, wrap);
+        QFETCH(int, width);
+        auto widget = NewWidget();
+        QTreeWidget* tree = widget->GetEventTree();
+        QTreeWidgetItem* item = new QTreeWidgetItem(tree);
+        // The cell first holds another text, so a size kept for it must not
+        // answer for the new one.
+        item->setData(4, Qt::DisplayRole, QStringLiteral("Substitution out"));
+        QStyleOptionViewItem option;
+        option.initFrom(tree->viewport());
+        option.widget = tree;
+        option.font = tree->font();
+        option.rect = QRect(0, 0, width, 20);
+        option.decorationSize = QSize(16, 16);
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        if (wrap) {
+            option.features |= QStyleOptionViewItem::WrapText;
+        }
+        const QModelIndex index = tree->model()->index(0, 4);
+        QAbstractItemDelegate* ours = tree->itemDelegate();
+        QItemDelegate plain;
+        QCOMPARE(ours->sizeHint(option, index), plain.sizeHint(option, index));
+        item->setData(4, Qt::DisplayRole, display);
+        item->setData(4, Qt::FontRole, font);
+        if (icon) {
+            QPixmap pixmap(16, 16);
+            pixmap.fill(Qt::red);
+            item->setData(4, Qt::DecorationRole, pixmap);
+        }
+        const QSize expected = plain.sizeHint(option, index);
+        QCOMPARE(ours->sizeHint(option, index), expected);
+        QCOMPARE(ours->sizeHint(option, index), expected);
+        // A wider font changes a kept size.
+        QFont bigger = option.font;
+        bigger.setPointSize(bigger.pointSize() * 2);
+        option.font = bigger;
+        option.fontMetrics = QFontMetrics(bigger);
+        QCOMPARE(ours->sizeHint(option, index), plain.sizeHint(option, index));
     }
 
     // A new row repaints the scroll bar only when its handle moves; what the
