@@ -14,6 +14,9 @@
 
 #include <cstring>
 
+// The tree view's layout of its rows, to extend it by rows at its end.
+#include <private/qtreeview_p.h>
+
 namespace {
 // Moves the pixels of an image up (negative) or down by whole lines.
 void ShiftLines(QImage& pImage, int pDy) {
@@ -501,4 +504,43 @@ void EventTree::paintEvent(QPaintEvent* pEvent) {
     shownRows = next;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, canvas);
+}
+
+void EventTree::rowsInserted(const QModelIndex& pParent, int pStart, int pEnd) {
+    auto* d = static_cast<QTreeViewPrivate*>(QObjectPrivate::get(this));
+    const QAbstractItemModel* itemModel = model();
+    // Only plain top level rows at the end of a laid out list of plain top
+    // level rows; anything else is laid out by Qt as a whole.
+    bool inPlace = !pParent.isValid() && !rootIndex().isValid() && !d->delayedPendingLayout &&
+                   pStart > 0 && d->viewItems.size() == pStart &&
+                   itemModel->rowCount() == pEnd + 1 && d->hiddenIndexes.isEmpty() &&
+                   d->spanningIndexes.isEmpty() && d->expandedIndexes.isEmpty() &&
+                   !d->hasRemovedItems && uniformRowHeights();
+    for (int row = pStart; inPlace && row <= pEnd; ++row) {
+        inPlace = !d->hasVisibleChildren(itemModel->index(row, 0));
+    }
+    if (!inPlace) {
+        QTreeWidget::rowsInserted(pParent, pStart, pEnd);
+        return;
+    }
+    // As the layout of all rows sets each top level row.
+    d->viewItems.last().hasMoreSiblings = true;
+    for (int row = pStart; row <= pEnd; ++row) {
+        QTreeViewItem item;
+        item.index = itemModel->index(row, 0);
+        item.parentItem = -1;
+        item.level = 0;
+        item.height = 0;
+        item.spanning = false;
+        item.expanded = false;
+        item.total = 0;
+        item.hasChildren = false;
+        item.hasMoreSiblings = row < pEnd;
+        d->viewItems.append(item);
+    }
+    appendedInPlace += pEnd - pStart + 1;
+    QAbstractItemView::rowsInserted(pParent, pStart, pEnd);
+    // What the layout ends with: the scroll bars' ranges and a repaint.
+    updateGeometries();
+    viewport()->update();
 }

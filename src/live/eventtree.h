@@ -11,8 +11,9 @@
 // again (text is the dearest thing Qt draws) was most of an operator's input.
 // A row is drawn anew only when its data, its selection, the current cell or
 // anything the whole table shares changed since; the others are copied, moved
-// by the scroll. Its header and its scroll bar repaint only when what they
-// show may have changed.
+// by the scroll. Its header and its scroll bars repaint only when what they
+// show may have changed, and a new row at the end joins the layout without
+// the others being laid out again.
 class EventTree : public QTreeWidget {
 public:
     explicit EventTree(QWidget* pParent = nullptr);
@@ -25,8 +26,16 @@ public:
     // Rows drawn anew by the last paint (not copied from the kept rows).
     int RowsDrawnLastPaint() const { return drawnLastPaint; }
 
+    // New rows at the end taken into the layout in place (not laid out
+    // again with all the others), since the list was made.
+    int RowsAppendedInPlace() const { return appendedInPlace; }
+
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
+    // Qt's tree view lays out every row again for each new one, which grew
+    // with the match; a new event is a row at the end, which takes its place
+    // after the others as a whole layout would put it there.
+    void rowsInserted(const QModelIndex& pParent, int pStart, int pEnd) override;
 
 private:
     struct Row {
@@ -51,6 +60,7 @@ private:
     QHash<const QTreeWidgetItem*, quint64> versions;
     quint64 nextVersion = 1;
     int drawnLastPaint = 0;
+    int appendedInPlace = 0;
     bool rowsKept = true;
 };
 

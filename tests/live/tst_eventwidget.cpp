@@ -381,6 +381,93 @@ private slots:
         }
     }
 
+    // A new event is a row at the end, taken into the list's layout in
+    // place; the list then answers as a whole layout of its rows makes it,
+    // for the place of every row, the rows above and below, the scroll bar
+    // and the picture. Rows that are not plain appends are laid out whole.
+    void appendedRowsTakeTheirPlaceAsAWholeLayout_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("appends");
+        QTest::addColumn<int>("inPlace");
+        QTest::newRow("one row") << "" << 1 << 1;
+        QTest::newRow("rows one after another") << "" << 4 << 4;
+        QTest::newRow("after a row went") << "remove" << 2 << 2;
+        // The first new row finds the layout of the removal still to do;
+        // making it current lays the rows out.
+        QTest::newRow("as a row goes, before the list is laid out") << "remove now" << 2 << 1;
+        QTest::newRow("with a hidden row") << "hide" << 2 << 0;
+        QTest::newRow("with a row over all columns") << "span" << 2 << 0;
+    }
+
+    void appendedRowsTakeTheirPlaceAsAWholeLayout() {
+        QFETCH(QString, before);
+        QFETCH(int, appends);
+        QFETCH(int, inPlace);
+        QVERIFY(Db::Transaction());
+        for (int i = 0; i < 40; ++i) {
+            fx.Append(1 + i / 10, 6000 - i, fx.team1, fx.alice, EventInfo::Steal, 0);
+        }
+        QVERIFY(Db::Commit());
+        auto widget = NewWidget();
+        auto* tree = dynamic_cast<EventTree*>(widget->GetEventTree());
+        QVERIFY(tree);
+        tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
+        QTest::qWait(20);
+        if (before.startsWith("remove")) {
+            QVERIFY(fx.events->RemoveEvent(5));
+        } else if (before == "hide") {
+            tree->setRowHidden(7, QModelIndex(), true);
+        } else if (before == "span") {
+            tree->setFirstColumnSpanned(3, QModelIndex(), true);
+        }
+        if (before != "remove now") {
+            QTest::qWait(20);
+        }
+        const int appendedBefore = tree->RowsAppendedInPlace();
+        // One operator action appends its rows before the event loop runs.
+        for (int i = 0; i < appends; ++i) {
+            fx.Append(4, 100 - i, fx.team2, fx.cara, EventInfo::Block, 0);
+            if (before != "remove now") {
+                QCoreApplication::processEvents();
+            }
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(tree->RowsAppendedInPlace() - appendedBefore, inPlace);
+        auto answers = [&] {
+            QStringList lines;
+            QAbstractItemModel* model = tree->model();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex first = model->index(row, 0);
+                const QRect rect = tree->visualRect(first);
+                const QRect last = tree->visualRect(model->index(row, model->columnCount() - 1));
+                lines << QStringLiteral("%1: %2,%3 %4x%5 | %6,%7 | above %8 below %9 at %10")
+                             .arg(row)
+                             .arg(rect.x())
+                             .arg(rect.y())
+                             .arg(rect.width())
+                             .arg(rect.height())
+                             .arg(last.x())
+                             .arg(last.width())
+                             .arg(tree->indexAbove(first).row())
+                             .arg(tree->indexBelow(first).row())
+                             .arg(tree->indexAt(rect.center()).row());
+            }
+            lines << QStringLiteral("bar %1 %2 %3")
+                         .arg(tree->verticalScrollBar()->maximum())
+                         .arg(tree->verticalScrollBar()->value())
+                         .arg(tree->verticalScrollBar()->pageStep());
+            return lines;
+        };
+        const QStringList appended = answers();
+        const QImage appendedPicture = tree->viewport()->grab().toImage();
+        tree->doItemsLayout();
+        QCOMPARE(appended, answers());
+        QCOMPARE(appendedPicture, tree->viewport()->grab().toImage());
+        // The newest row is current and in sight.
+        QCOMPARE(tree->currentIndex().row(), tree->topLevelItemCount() - 1);
+        QVERIFY(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())));
+    }
+
     // The list keeps its painted rows and draws only what changed; the
     // window then shows what Qt's own paint of the whole list shows, after
     // each kind of change.
