@@ -129,7 +129,7 @@ protected:
         QPainter painter(this);
         const QImage::Format format = LayerFormat(painter);
         const QList<qint64> key = PictureKey(option, format);
-        if (picture.isNull() || key != pictureKey) {
+        if (picture.isNull() || key != pictureKey || font() != pictureFont) {
             picture = QImage(size(), format);
             picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
             picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
@@ -137,6 +137,7 @@ protected:
             StartLikeWidget(picturePainter);
             style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &picturePainter, this);
             pictureKey = key;
+            pictureFont = font();
         }
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, picture);
@@ -215,8 +216,8 @@ private:
         return covers;
     }
 
-    // Everything that decides the picture; the range and the value only as
-    // far as the handle and the ends show them.
+    // Everything that decides the picture but the font; the range and the
+    // value only as far as the handle and the ends show them.
     QList<qint64> PictureKey(const QStyleOptionSlider& pOption, QImage::Format pFormat) const {
         QList<qint64> key{width(),
                           height(),
@@ -225,7 +226,6 @@ private:
                           logicalDpiY(),
                           qint64(reinterpret_cast<quintptr>(style())),
                           pOption.palette.cacheKey(),
-                          qint64(qHash(font().key())),
                           qint64(pOption.state.toInt()),
                           qint64(pOption.direction),
                           qint64(pOption.orientation),
@@ -245,6 +245,7 @@ private:
     QList<int> shown;
     QImage picture;
     QList<qint64> pictureKey;
+    QFont pictureFont;
     bool covers = false;
     QList<qint64> coverKey;
 };
