@@ -424,7 +424,8 @@ private slots:
             QTest::qWait(20);
         }
         const int appendedBefore = tree->RowsAppendedInPlace();
-        // One operator action appends its rows before the event loop runs.
+        // The event loop runs between the new rows, except right after the
+        // removal, whose layout is then still to do.
         for (int i = 0; i < appends; ++i) {
             fx.Append(4, 100 - i, fx.team2, fx.cara, EventInfo::Block, 0);
             if (before != "remove now") {
