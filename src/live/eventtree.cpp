@@ -18,6 +18,15 @@
 #include <private/qtreeview_p.h>
 
 namespace {
+// What a painter on the widget itself starts with, for a picture that is
+// then copied onto it.
+void StartLikeWidget(QPainter& pPainter, const QWidget* pWidget) {
+    pPainter.setLayoutDirection(pWidget->layoutDirection());
+    pPainter.setPen(pWidget->palette().color(pWidget->foregroundRole()));
+    pPainter.setBrush(pWidget->palette().brush(pWidget->backgroundRole()));
+    pPainter.setFont(pWidget->font());
+}
+
 // Moves the pixels of an image up (negative) or down by whole lines.
 void ShiftLines(QImage& pImage, int pDy) {
     const int h = pImage.height();
@@ -134,7 +143,7 @@ protected:
             picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
             picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
             QPainter picturePainter(&picture);
-            StartLikeWidget(picturePainter);
+            StartLikeWidget(picturePainter, this);
             style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &picturePainter, this);
             pictureKey = key;
             pictureFont = font();
@@ -172,14 +181,6 @@ private:
                repeatAction() == SliderNoAction && QGuiApplication::mouseButtons() == Qt::NoButton;
     }
 
-    // What a painter on the bar itself starts with.
-    void StartLikeWidget(QPainter& pPainter) const {
-        pPainter.setLayoutDirection(layoutDirection());
-        pPainter.setPen(palette().color(foregroundRole()));
-        pPainter.setBrush(palette().brush(backgroundRole()));
-        pPainter.setFont(font());
-    }
-
     // Whether the style paints every pixel of the bar: only then may the
     // bar claim its place, so that nothing under it is painted first. Tried
     // once per style, palette and size on a transparent picture.
@@ -191,7 +192,7 @@ private:
             trial.fill(Qt::transparent);
             {
                 QPainter trialPainter(&trial);
-                StartLikeWidget(trialPainter);
+                StartLikeWidget(trialPainter, this);
                 style()->drawComplexControl(QStyle::CC_ScrollBar, &pOption, &trialPainter, this);
             }
             covers = true;
@@ -473,11 +474,7 @@ void EventTree::paintEvent(QPaintEvent* pEvent) {
     drawnLastPaint = 0;
     if (!draw.isEmpty()) {
         QPainter rowPainter(&canvas);
-        // What a painter on the viewport itself starts with.
-        rowPainter.setLayoutDirection(port->layoutDirection());
-        rowPainter.setPen(port->palette().color(port->foregroundRole()));
-        rowPainter.setBrush(port->palette().brush(port->backgroundRole()));
-        rowPainter.setFont(port->font());
+        StartLikeWidget(rowPainter, port);
         rowPainter.setClipRegion(draw);
         // The viewport's own background, as Qt fills it under a paint.
         for (const QRect& rect : draw) {

@@ -25,6 +25,16 @@
 
 Q_DECLARE_METATYPE(QList<int>)
 
+namespace {
+// What the screen shows of a widget's window.
+QImage Shown(QWidget* pWidget) {
+    return pWidget->screen()
+        ->grabWindow(pWidget->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
 class TestEventWidget : public QObject {
     Q_OBJECT
 
@@ -338,12 +348,7 @@ private slots:
         tree->installEventFilter(&counter);
         widget->installEventFilter(&counter);
         style.drawn.clear();
-        auto shown = [&] {
-            return widget->screen()
-                ->grabWindow(widget->winId())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
+        auto shown = [&] { return Shown(widget.get()); };
         for (int i = 0; i < 3; ++i) {
             fx.Append(4, 100 - i, fx.team2, fx.cara, EventInfo::Block, 0);
             QCoreApplication::processEvents();
@@ -500,12 +505,7 @@ private slots:
         tree->setFocus();
         tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
         QTest::qWait(20);
-        auto shown = [&] {
-            return widget->screen()
-                ->grabWindow(widget->winId())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
+        auto shown = [&] { return Shown(widget.get()); };
         QWidget* viewport = tree->viewport();
         if (change == "append") {
             for (int i = 0; i < 3; ++i) {
