@@ -339,8 +339,6 @@ QList<qint64> EventTree::Shared(QImage::Format pFormat) const {
                          port->logicalDpiY(),
                          palette().cacheKey(),
                          port->palette().cacheKey(),
-                         qint64(qHash(font().key())),
-                         qint64(qHash(port->font().key())),
                          qint64(reinterpret_cast<quintptr>(style())),
                          qint64(reinterpret_cast<quintptr>(itemDelegate())),
                          qint64(layoutDirection()),
@@ -430,7 +428,12 @@ void EventTree::paintEvent(QPaintEvent* pEvent) {
     QPainter painter(port);
     const QImage::Format format = LayerFormat(painter);
     const QList<qint64> shared = Shared(format);
-    if (canvas.size() != port->size() || canvas.format() != format || shared != shownShared) {
+    // The fonts are compared as fonts: their text form is formatted anew
+    // each time.
+    if (canvas.size() != port->size() || canvas.format() != format || shared != shownShared ||
+        font() != shownFont || port->font() != shownPortFont) {
+        shownFont = font();
+        shownPortFont = port->font();
         canvas = QImage(port->size(), format);
         // Text sizes follow the widget's resolution, as when painting on it.
         canvas.setDotsPerMeterX(qRound(port->logicalDpiX() / 0.0254));
@@ -538,7 +541,21 @@ void EventTree::rowsInserted(const QModelIndex& pParent, int pStart, int pEnd) {
     }
     appendedInPlace += pEnd - pStart + 1;
     QAbstractItemView::rowsInserted(pParent, pStart, pEnd);
-    // What the layout ends with: the scroll bars' ranges and a repaint.
+    // What the layout ends with: the scroll bars' ranges and a repaint, of
+    // the new rows and the one before them (its branch goes on) only: the
+    // others stay where they were, and painting all of them again at every
+    // event was most of what the list cost.
     updateGeometries();
-    viewport()->update();
+    QWidget* port = viewport();
+    const int height = d->itemHeight(pStart);
+    if (height <= 0) {
+        port->update();
+        return;
+    }
+    const int top = d->coordinateForItem(pStart - 1);
+    const int bottom = d->coordinateForItem(pEnd) + height;
+    const QRect rows = QRect(0, top, port->width(), bottom - top) & port->rect();
+    if (!rows.isEmpty()) {
+        port->update(rows);
+    }
 }

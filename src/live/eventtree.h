@@ -1,6 +1,7 @@
 #ifndef QUORRAL_EVENTTREE_H
 #define QUORRAL_EVENTTREE_H
 
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -56,6 +57,8 @@ private:
     QImage canvas;
     QList<Row> shownRows;
     QList<qint64> shownShared;
+    QFont shownFont;
+    QFont shownPortFont;
     // Bumped by every change of an item's data.
     QHash<const QTreeWidgetItem*, quint64> versions;
     quint64 nextVersion = 1;

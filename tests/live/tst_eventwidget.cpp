@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTreeWidget>
+#include <optional>
 
 Q_DECLARE_METATYPE(QList<int>)
 
@@ -402,20 +403,27 @@ private slots:
         QTest::newRow("as a row goes, before the list is laid out") << "remove now" << 2 << 1;
         QTest::newRow("with a hidden row") << "hide" << 2 << 0;
         QTest::newRow("with a row over all columns") << "span" << 2 << 0;
+        // Nothing scrolls and only the last of them becomes current: the
+        // others show by their own repaint only.
+        QTest::newRow("a short list, rows of one action") << "short action" << 3 << 3;
     }
 
     void appendedRowsTakeTheirPlaceAsAWholeLayout() {
         QFETCH(QString, before);
         QFETCH(int, appends);
         QFETCH(int, inPlace);
+        const bool inAction = before == "short action";
         QVERIFY(Db::Transaction());
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < (inAction ? 3 : 40); ++i) {
             fx.Append(1 + i / 10, 6000 - i, fx.team1, fx.alice, EventInfo::Steal, 0);
         }
         QVERIFY(Db::Commit());
         auto widget = NewWidget();
         auto* tree = dynamic_cast<EventTree*>(widget->GetEventTree());
         QVERIFY(tree);
+        MatchStore store(fx.match.get(), fx.stats1.get(), fx.stats2.get());
+        store.SetUndoTargets(fx.events.get(), nullptr);
+        widget->FollowActions(&store);
         tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
         QTest::qWait(20);
         if (before.startsWith("remove")) {
@@ -431,12 +439,17 @@ private slots:
         const int appendedBefore = tree->RowsAppendedInPlace();
         // The event loop runs between the new rows, except right after the
         // removal, whose layout is then still to do.
+        std::optional<MatchStore::Action> action;
+        if (inAction) {
+            action.emplace(&store);
+        }
         for (int i = 0; i < appends; ++i) {
             fx.Append(4, 100 - i, fx.team2, fx.cara, EventInfo::Block, 0);
             if (before != "remove now") {
                 QCoreApplication::processEvents();
             }
         }
+        action.reset();
         QCoreApplication::processEvents();
         QCOMPARE(tree->RowsAppendedInPlace() - appendedBefore, inPlace);
         auto answers = [&] {
@@ -465,10 +478,14 @@ private slots:
             return lines;
         };
         const QStringList appended = answers();
-        const QImage appendedPicture = tree->viewport()->grab().toImage();
+        // What the screen shows: the new rows repaint only their part.
+        const QImage appendedPicture = Shown(widget.get());
         tree->doItemsLayout();
         QCOMPARE(appended, answers());
-        QCOMPARE(appendedPicture, tree->viewport()->grab().toImage());
+        tree->SetRowsKept(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(appendedPicture, Shown(widget.get()));
+        tree->SetRowsKept(true);
         // The newest row is current and in sight.
         QCOMPARE(tree->currentIndex().row(), tree->topLevelItemCount() - 1);
         QVERIFY(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())));
@@ -488,6 +505,7 @@ private slots:
         QTest::newRow("page up") << "pageup" << -1;
         QTest::newRow("a column widens") << "resize" << -1;
         QTest::newRow("the list loses the focus") << "focus" << -1;
+        QTest::newRow("the letters spread out") << "font" << -1;
     }
 
     void keptRowsShowWhatTheTreeDraws() {
@@ -546,6 +564,11 @@ private slots:
         } else if (change == "focus") {
             widget->setFocus();
             QVERIFY(!tree->hasFocus());
+        } else if (change == "font") {
+            // Rows of the same height, texts of another width.
+            QFont spread = tree->font();
+            spread.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+            tree->setFont(spread);
         }
         QTest::qWait(20);
         const QImage kept = shown();
