@@ -350,7 +350,6 @@ int EventItemDelegate::FontNumber(const QFont& pFont) const {
         // Keys number the fonts: a new numbering forgets the old keys.
         fonts.clear();
         layouts.clear();
-        sizes.clear();
     }
     if (font < 0) {
         font = int(fonts.size());
@@ -361,31 +360,7 @@ int EventItemDelegate::FontNumber(const QFont& pFont) const {
 
 QSize EventItemDelegate::sizeHint(const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
-    const QVariant value = index.data(Qt::DisplayRole);
-    // Only a cell of plain text is measured from what is kept.
-    if (index.data(Qt::SizeHintRole).isValid() || index.data(Qt::DecorationRole).isValid() ||
-        index.data(Qt::CheckStateRole).isValid() || index.data(Qt::FontRole).isValid() ||
-        (value.isValid() && value.userType() != QMetaType::QString)) {
-        return QItemDelegate::sizeHint(option, index);
-    }
-    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-    const SizeKey key{value.toString(),
-                      FontNumber(option.font),
-                      option.rect.size(),
-                      option.decorationSize,
-                      int(option.displayAlignment) | int(option.direction) << 16 |
-                          int(option.decorationPosition) << 18 |
-                          int(option.features & QStyleOptionViewItem::WrapText ? 1 : 0) << 22,
-                      quintptr(style)};
-    if (const auto found = sizes.constFind(key); found != sizes.cend()) {
-        return *found;
-    }
-    if (sizes.size() >= kMaxLayouts) {
-        sizes.clear();
-    }
-    const QSize size = QItemDelegate::sizeHint(option, index);
-    sizes.insert(key, size);
-    return size;
+    return sizes.Get(option, index, [&] { return QItemDelegate::sizeHint(option, index); });
 }
 
 const EventItemDelegate::LaidOutText*

@@ -2,6 +2,7 @@
 #define QUORRAL_EVENTITEMDELEGATE_H
 
 #include "core/teaminfo.h"
+#include "live/keptcellsizes.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -68,31 +69,13 @@ private:
     friend size_t qHash(const LayoutKey& pKey, size_t pSeed) {
         return qHashMulti(pSeed, pKey.text, pKey.font, pKey.width, pKey.height, pKey.flags);
     }
-    struct SizeKey {
-        QString text;
-        int font;
-        QSize cell;
-        QSize decoration;
-        int flags; // alignment, direction, decoration place and wrapping
-        quintptr style;
-        bool operator==(const SizeKey& pOther) const {
-            return text == pOther.text && font == pOther.font && cell == pOther.cell &&
-                   decoration == pOther.decoration && flags == pOther.flags &&
-                   style == pOther.style;
-        }
-    };
-    friend size_t qHash(const SizeKey& pKey, size_t pSeed) {
-        return qHashMulti(pSeed, pKey.text, pKey.font, pKey.cell.width(), pKey.cell.height(),
-                          pKey.decoration.width(), pKey.decoration.height(), pKey.flags,
-                          pKey.style);
-    }
     // The number of a font in the keys.
     int FontNumber(const QFont& pFont) const;
     const LaidOutText* LayoutFor(const QStyleOptionViewItem& option, const QString& text,
                                  const QSize& room) const;
     mutable QList<QFont> fonts; // the fonts the keys number
     mutable QHash<LayoutKey, std::shared_ptr<LaidOutText>> layouts;
-    mutable QHash<SizeKey, QSize> sizes;
+    mutable KeptCellSizes sizes;
 
     EventInfoList* events;
     MatchInfo* match;

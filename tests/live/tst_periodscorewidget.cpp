@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QLayout>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <memory>
 
@@ -54,6 +55,8 @@ private slots:
     void scoresPerPeriod();
     void teamsStayInOrderWithTheirFirstNames();
     void columnsFitTheirContents();
+    void cellSizesAreTheStyledDelegates_data();
+    void cellSizesAreTheStyledDelegates();
 };
 
 void TestPeriodScoreWidget::headers_data() {
@@ -169,6 +172,65 @@ void TestPeriodScoreWidget::columnsFitTheirContents() {
     match.SetPeriod(5);
     QVERIFY(tree->columnWidth(5) >= metrics.horizontalAdvance(QStringLiteral("OT1")));
     QVERIFY(tree->columnWidth(1) < tree->columnWidth(0));
+}
+
+// The table keeps the sizes of its text cells; each is what the styled
+// delegate measures, after the cell held another value too.
+void TestPeriodScoreWidget::cellSizesAreTheStyledDelegates_data() {
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("width");
+    QTest::newRow("a score") << int(Qt::DisplayRole) << QVariant(QStringLiteral("108")) << false
+                             << 40;
+    QTest::newRow("empty") << int(Qt::DisplayRole) << QVariant(QString()) << false << 40;
+    QTest::newRow("no text") << int(Qt::DisplayRole) << QVariant() << false << 40;
+    QTest::newRow("two lines") << int(Qt::DisplayRole) << QVariant(QStringLiteral("12\n3")) << false
+                               << 40;
+    QTest::newRow("wrapped in a narrow cell")
+        << int(Qt::DisplayRole) << QVariant(QStringLiteral("Metropolitan Club")) << true << 30;
+    QTest::newRow("a number") << int(Qt::DisplayRole) << QVariant(12.5) << false << 40;
+    QTest::newRow("a font of its own")
+        << int(Qt::FontRole) << QVariant(QFont(QStringLiteral("Serif"), 30)) << false << 40;
+    QTest::newRow("an alignment of its own")
+        << int(Qt::TextAlignmentRole) << QVariant(int(Qt::AlignRight | Qt::AlignBottom)) << true
+        << 30;
+}
+
+void TestPeriodScoreWidget::cellSizesAreTheStyledDelegates() {
+    QFETCH(int, role);
+    QFETCH(QVariant, value);
+    QFETCH(bool, wrap);
+    QFETCH(int, width);
+    MatchInfo match;
+    PeriodScoreWidget widget(nullptr, 4, &match);
+    QTreeWidget* tree = Tree(widget);
+    QTreeWidgetItem* item = tree->topLevelItem(0);
+    item->setText(2, QStringLiteral("Metropolitan Club"));
+    QStyleOptionViewItem option;
+    option.initFrom(tree->viewport());
+    option.widget = tree;
+    option.font = tree->font();
+    option.rect = QRect(0, 0, width, 20);
+    option.decorationSize = QSize(16, 16);
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    if (wrap) {
+        option.features |= QStyleOptionViewItem::WrapText;
+    }
+    const QModelIndex index = tree->model()->index(0, 2);
+    QAbstractItemDelegate* ours = tree->itemDelegate();
+    QStyledItemDelegate plain;
+    QCOMPARE(ours->sizeHint(option, index), plain.sizeHint(option, index));
+    item->setData(2, role, value);
+    const QSize expected = plain.sizeHint(option, index);
+    QCOMPARE(ours->sizeHint(option, index), expected);
+    QCOMPARE(ours->sizeHint(option, index), expected);
+    // A bigger font changes a kept size.
+    QFont bigger = option.font;
+    bigger.setPointSize(bigger.pointSize() * 2);
+    option.font = bigger;
+    option.fontMetrics = QFontMetrics(bigger);
+    QCOMPARE(ours->sizeHint(option, index), plain.sizeHint(option, index));
 }
 
 QUORRAL_TEST_CLASS(TestPeriodScoreWidget)
