@@ -134,6 +134,7 @@ void ScoreboardWidget::ForgetOtherFonts() const {
         widths.clear();
         boxes.clear();
         fonts.clear();
+        laidOut = LaidOut();
         widthsDpi = logicalDpiX();
         keptAppFont = appFont;
     }
@@ -212,6 +213,18 @@ QFont ScoreboardWidget::TextFont(int pPointSize) {
 }
 
 QList<ScoreboardWidget::TextItem> ScoreboardWidget::TextItems() const {
+    ForgetOtherFonts();
+    const QStringList texts{
+        timeLabel,  clockText,      shotClockText, periodLabel,       periodText,   leftName,
+        leftScore,  leftFoulLabel,  leftFouls,     leftTimeoutLabel,  leftTimeouts, rightName,
+        rightScore, rightFoulLabel, rightFouls,    rightTimeoutLabel, rightTimeouts};
+    if (laidOut.size != size() || laidOut.clockColor != clockColor || laidOut.texts != texts) {
+        laidOut = LaidOut{texts, clockColor, size(), LayOutTexts()};
+    }
+    return laidOut.items;
+}
+
+QList<ScoreboardWidget::TextItem> ScoreboardWidget::LayOutTexts() const {
     const int R = width() - 1;
     const int B = height() - 1;
     const float s = float(logicalDpiX()) / 96.0f;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class CptTimerManager;
@@ -84,6 +85,7 @@ private:
     const QFont& KeptFont(int pPointSize) const;
     // The kept measures and fonts are of this resolution and application font.
     void ForgetOtherFonts() const;
+    QList<TextItem> LayOutTexts() const;
 
     CptTimerManager* cptTimerManager;
     ShtTimerManager* shtTimerManager;
@@ -115,6 +117,15 @@ private:
     mutable QHash<int, QFont> fonts;
     mutable int widthsDpi = 0;
     mutable QFont keptAppFont;
+    // The last layout and what it was made of: a changed score asks for it
+    // to find what to repaint, and the paint asks again.
+    struct LaidOut {
+        QStringList texts;
+        QColor clockColor;
+        QSize size;
+        QList<TextItem> items;
+    };
+    mutable LaidOut laidOut;
 };
 
 #endif
