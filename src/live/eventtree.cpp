@@ -282,6 +282,7 @@ EventTree::~EventTree() {
 
 void EventTree::DropRowCache() {
     shownRows.clear();
+    scrolledSinceKept = 0;
     shownShared.clear();
     versions.clear();
 }
@@ -419,12 +420,32 @@ QList<EventTree::Row> EventTree::VisibleRows() const {
 void EventTree::paintEvent(QPaintEvent* pEvent) {
     if (!CanKeepRows()) {
         shownRows.clear();
+        scrolledSinceKept = 0;
         drawnLastPaint = -1;
         QTreeWidget::paintEvent(pEvent);
         return;
     }
     executeDelayedItemsLayout();
     QWidget* port = viewport();
+    const QRect whole = port->rect();
+    const QRegion asked = pEvent->region();
+    if (!QRegion(whole).subtracted(asked).isEmpty()) {
+        // A paint of part of the list is Qt asking for those rows again (a
+        // new row, the current row moved, rows scrolled into sight, the mouse
+        // over a row): Qt draws them on the list itself and the kept rows
+        // there are forgotten. The others stay on the canvas where they were
+        // and move by the scroll at the next paint of the whole list.
+        const QRegion onCanvas = asked.translated(0, -scrolledSinceKept);
+        for (qsizetype i = shownRows.size() - 1; i >= 0; --i) {
+            const Row& row = shownRows.at(i);
+            if (onCanvas.intersects(QRect(0, row.y, whole.width(), row.height))) {
+                shownRows.removeAt(i);
+            }
+        }
+        drawnLastPaint = RowsIn(asked);
+        QTreeWidget::paintEvent(pEvent);
+        return;
+    }
     QPainter painter(port);
     const QImage::Format format = LayerFormat(painter);
     const QList<qint64> shared = Shared(format);
@@ -457,7 +478,7 @@ void EventTree::paintEvent(QPaintEvent* pEvent) {
         }
     }
     ShiftLines(canvas, dy);
-    const QRect whole = port->rect();
+    scrolledSinceKept = 0;
     QRegion kept;
     for (const Row& row : rows) {
         const auto found = shownAt.constFind(row.item);
@@ -470,10 +491,7 @@ void EventTree::paintEvent(QPaintEvent* pEvent) {
             kept += QRect(0, row.y, whole.width(), row.height) & whole;
         }
     }
-    // A paint of part of the list is Qt asking for those rows again (the
-    // mouse over a row, one row changed): that part is drawn anew.
-    const QRegion asked = pEvent->region();
-    const QRegion draw = QRegion(whole).subtracted(asked).isEmpty() ? QRegion(whole) - kept : asked;
+    const QRegion draw = QRegion(whole) - kept;
     drawnLastPaint = 0;
     if (!draw.isEmpty()) {
         QPainter rowPainter(&canvas);
@@ -505,6 +523,29 @@ void EventTree::paintEvent(QPaintEvent* pEvent) {
     shownRows = next;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, canvas);
+}
+
+int EventTree::RowsIn(const QRegion& pRegion) const {
+    const auto* d = static_cast<const QTreeViewPrivate*>(QObjectPrivate::get(this));
+    const QRect bounds = pRegion.boundingRect();
+    const int width = viewport()->width();
+    int rows = 0;
+    for (int item = qMax(0, d->itemAtCoordinate(bounds.top()));
+         item >= 0 && item < d->viewItems.size(); ++item) {
+        const int top = d->coordinateForItem(item);
+        if (top > bounds.bottom()) {
+            break;
+        }
+        if (pRegion.intersects(QRect(0, top, width, d->itemHeight(item)))) {
+            ++rows;
+        }
+    }
+    return rows;
+}
+
+void EventTree::scrollContentsBy(int pDx, int pDy) {
+    scrolledSinceKept += pDy;
+    QTreeWidget::scrollContentsBy(pDx, pDy);
 }
 
 void EventTree::rowsInserted(const QModelIndex& pParent, int pStart, int pEnd) {

@@ -7,14 +7,16 @@
 #include <QList>
 #include <QTreeWidget>
 
-// The event list's table. It keeps what its rows looked like when last
-// painted: a new event scrolls every row by one, and drawing all visible rows
-// again (text is the dearest thing Qt draws) was most of an operator's input.
-// A row is drawn anew only when its data, its selection, the current cell or
-// anything the whole table shares changed since; the others are copied, moved
-// by the scroll. Its header and its scroll bars repaint only when what they
-// show may have changed, and a new row at the end joins the layout without
-// the others being laid out again.
+// The event list's table. A new row at the end joins the layout without the
+// others being laid out again and repaints only its own part; the rows above
+// scroll as pixels. When the whole list is painted (an event changed or
+// removed lays out every row) it uses what its rows looked like when last
+// painted whole, as drawing all visible rows again (text is the dearest thing
+// Qt draws) was most of such an input: a row is drawn anew only when its data,
+// its selection, the current cell or anything the whole table shares changed
+// since, or Qt painted it alone meanwhile; the others are copied, moved by the
+// scroll. Its header and its scroll bars repaint only when what they show may
+// have changed.
 class EventTree : public QTreeWidget {
 public:
     explicit EventTree(QWidget* pParent = nullptr);
@@ -37,6 +39,7 @@ protected:
     // with the match; a new event is a row at the end, which takes its place
     // after the others as a whole layout would put it there.
     void rowsInserted(const QModelIndex& pParent, int pStart, int pEnd) override;
+    void scrollContentsBy(int pDx, int pDy) override;
 
 private:
     struct Row {
@@ -52,6 +55,8 @@ private:
     QList<Row> VisibleRows() const;
     QList<int> RowState(const QModelIndex& pIndex) const;
     bool CanKeepRows() const;
+    // The rows a part of the list shows.
+    int RowsIn(const QRegion& pRegion) const;
     void Forget(const QModelIndex& pParent, int pFirst, int pLast);
 
     QImage canvas;
@@ -62,6 +67,8 @@ private:
     // Bumped by every change of an item's data.
     QHash<const QTreeWidgetItem*, quint64> versions;
     quint64 nextVersion = 1;
+    // How far the rows scrolled since the canvas was last brought up to date.
+    int scrolledSinceKept = 0;
     int drawnLastPaint = 0;
     int appendedInPlace = 0;
     bool rowsKept = true;

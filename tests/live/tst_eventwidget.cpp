@@ -499,6 +499,9 @@ private slots:
         QTest::addColumn<int>("mostRowsDrawn");
         QTest::newRow("new rows scroll the list") << "append" << 2;
         QTest::newRow("a shown row changes as a row comes") << "modify" << -1;
+        // The new rows repaint alone and scroll the others; the removal then
+        // paints the whole list from the rows kept before them.
+        QTest::newRow("rows come, then a row goes") << "append, remove" << -1;
         QTest::newRow("a click on another row") << "click" << -1;
         QTest::newRow("another row current as a row comes") << "current" << -1;
         QTest::newRow("a row goes") << "remove" << -1;
@@ -539,6 +542,17 @@ private slots:
             event.SetEventType(EventInfo::Assist);
             QVERIFY(fx.events->ModifyEvent(row, event));
             fx.Append(4, 90, fx.team1, fx.alice, EventInfo::Steal, 0);
+        } else if (change == "append, remove") {
+            for (int i = 0; i < 3; ++i) {
+                fx.Append(4, 100 - i, fx.team2, fx.cara, EventInfo::Block, 0);
+                QCoreApplication::processEvents();
+            }
+            QVERIFY(fx.events->RemoveEvent(tree->topLevelItemCount() - 8));
+            QCoreApplication::processEvents();
+            // Drawn anew: the rows below the one that went, not the rows above.
+            QVERIFY(tree->RowsDrawnLastPaint() >= 0);
+            QVERIFY2(tree->RowsDrawnLastPaint() <= 9,
+                     qPrintable(QString::number(tree->RowsDrawnLastPaint())));
         } else if (change == "current") {
             tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 6));
             fx.Append(4, 90, fx.team1, fx.alice, EventInfo::Steal, 0);
