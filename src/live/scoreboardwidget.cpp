@@ -110,12 +110,14 @@ QRect ScoreboardWidget::ItemRect(const TextItem& pItem) const {
     // Measured once per text and size: every paint asks for every text's
     // place, and measuring a text lays it out.
     ForgetOtherFonts();
-    const QString key = QString::number(pItem.pointSize) + QLatin1Char(' ') + pItem.text;
+    const SizedText key{pItem.pointSize, pItem.text};
     auto found = boxes.constFind(key);
     if (found == boxes.cend()) {
         const QFontMetrics metrics(KeptFont(pItem.pointSize), const_cast<ScoreboardWidget*>(this));
-        // Overhangs and antialiasing stay well inside a quarter of the height.
-        const int pad = qMax(4, metrics.height() / 4);
+        // The bounding rectangle covers every pixel of the text; the margin
+        // is for rounding. A wider one made a new score repaint the texts
+        // beside it (each of them shaped and drawn again).
+        const int pad = qMax(2, metrics.height() / 16);
         QRect box(0, -metrics.ascent(), TextWidth(pItem.text, pItem.pointSize),
                   metrics.ascent() + metrics.descent());
         box |= metrics.boundingRect(pItem.text);
@@ -142,7 +144,7 @@ void ScoreboardWidget::ForgetOtherFonts() const {
 
 int ScoreboardWidget::TextWidth(const QString& pText, int pPointSize) const {
     ForgetOtherFonts();
-    const QString key = QString::number(pPointSize) + QLatin1Char(' ') + pText;
+    const SizedText key{pPointSize, pText};
     if (const auto found = widths.constFind(key); found != widths.cend()) {
         return *found;
     }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
 
 class CptTimerManager;
 class ShtTimerManager;
@@ -112,8 +113,9 @@ private:
     QSize shownSize;
     // Widths and the places of ItemRect (at the origin) by size and text,
     // for the fonts of this resolution.
-    mutable QHash<QString, int> widths;
-    mutable QHash<QString, QRect> boxes;
+    using SizedText = std::pair<int, QString>;
+    mutable QHash<SizedText, int> widths;
+    mutable QHash<SizedText, QRect> boxes;
     mutable QHash<int, QFont> fonts;
     mutable int widthsDpi = 0;
     mutable QFont keptAppFont;
