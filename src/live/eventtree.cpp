@@ -586,7 +586,20 @@ void EventTree::rowsInserted(const QModelIndex& pParent, int pStart, int pEnd) {
     // the new rows and the one before them (its branch goes on) only: the
     // others stay where they were, and painting all of them again at every
     // event was most of what the list cost.
-    updateGeometries();
+    // The header keeps its place and no row above moved, so of the view's
+    // geometries only the scroll bars' ranges change; the rest (setting the
+    // margins lays out the scroll area, which repaints both bars) is done
+    // when the header's height changed or an editor is open.
+    const QHeaderView* head = header();
+    const int headerHeight =
+        head->isHidden()
+            ? 0
+            : qMin(qMax(head->minimumHeight(), head->sizeHint().height()), head->maximumHeight());
+    if (headerHeight != viewportMargins().top() || state() == EditingState) {
+        updateGeometries();
+    } else {
+        d->updateScrollBars();
+    }
     QWidget* port = viewport();
     const int height = d->itemHeight(pStart);
     if (height <= 0) {

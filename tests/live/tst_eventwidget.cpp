@@ -406,15 +406,18 @@ private slots:
         // Nothing scrolls and only the last of them becomes current: the
         // others show by their own repaint only.
         QTest::newRow("a short list, rows of one action") << "short action" << 3 << 3;
+        // Until the action ends no new row is current; the scroll bar
+        // already reaches them.
+        QTest::newRow("a long list, rows of one action") << "action" << 3 << 3;
     }
 
     void appendedRowsTakeTheirPlaceAsAWholeLayout() {
         QFETCH(QString, before);
         QFETCH(int, appends);
         QFETCH(int, inPlace);
-        const bool inAction = before == "short action";
+        const bool inAction = before.endsWith("action");
         QVERIFY(Db::Transaction());
-        for (int i = 0; i < (inAction ? 3 : 40); ++i) {
+        for (int i = 0; i < (before == "short action" ? 3 : 40); ++i) {
             fx.Append(1 + i / 10, 6000 - i, fx.team1, fx.alice, EventInfo::Steal, 0);
         }
         QVERIFY(Db::Commit());
@@ -443,11 +446,18 @@ private slots:
         if (inAction) {
             action.emplace(&store);
         }
+        const int barEnd = tree->verticalScrollBar()->maximum();
         for (int i = 0; i < appends; ++i) {
             fx.Append(4, 100 - i, fx.team2, fx.cara, EventInfo::Block, 0);
             if (before != "remove now") {
                 QCoreApplication::processEvents();
             }
+        }
+        if (before == "action") {
+            const int step = tree->verticalScrollMode() == QAbstractItemView::ScrollPerItem
+                                 ? 1
+                                 : tree->visualItemRect(tree->topLevelItem(0)).height();
+            QCOMPARE(tree->verticalScrollBar()->maximum(), barEnd + appends * step);
         }
         action.reset();
         QCoreApplication::processEvents();
