@@ -256,6 +256,16 @@ EventTree::EventTree(QWidget* pParent) : QTreeWidget(pParent) {
     setHeader(new SteadyHeader(header(), this));
     setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal, this));
+    // The scroll area lays itself out after every change of a bar's range,
+    // which each new row is, and that raises and repaints both bars. It need
+    // only when a bar is to show or hide.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        if (disconnect(bar, SIGNAL(rangeChanged(int, int)), this,
+                       SLOT(_q_showOrHideScrollBars()))) {
+            connect(bar, &QScrollBar::rangeChanged, this, &EventTree::ShowOrHideBars,
+                    Qt::QueuedConnection);
+        }
+    }
     QAbstractItemModel* itemModel = model();
     connect(itemModel, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& pTopLeft, const QModelIndex& pBottomRight) {
@@ -278,6 +288,21 @@ EventTree::EventTree(QWidget* pParent) : QTreeWidget(pParent) {
 EventTree::~EventTree() {
     // The base class empties the model after this part is gone.
     disconnect(model(), nullptr, this, nullptr);
+}
+
+void EventTree::ShowOrHideBars() {
+    auto needed = [this](Qt::ScrollBarPolicy pPolicy, const QScrollBar* pBar) {
+        return pPolicy == Qt::ScrollBarAlwaysOn ||
+               (pPolicy == Qt::ScrollBarAsNeeded && pBar->minimum() < pBar->maximum());
+    };
+    // Bars that show only while scrolling are the scroll area's own affair.
+    if (style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this) ||
+        needed(verticalScrollBarPolicy(), verticalScrollBar()) !=
+            verticalScrollBar()->isVisibleTo(this) ||
+        needed(horizontalScrollBarPolicy(), horizontalScrollBar()) !=
+            horizontalScrollBar()->isVisibleTo(this)) {
+        QMetaObject::invokeMethod(this, "_q_showOrHideScrollBars", Qt::DirectConnection);
+    }
 }
 
 void EventTree::DropRowCache() {

@@ -55,6 +55,9 @@ private:
     QList<Row> VisibleRows() const;
     QList<int> RowState(const QModelIndex& pIndex) const;
     bool CanKeepRows() const;
+    // What the scroll area does when a bar's range changed, when a bar is to
+    // show or hide.
+    void ShowOrHideBars();
     // The rows a part of the list shows.
     int RowsIn(const QRegion& pRegion) const;
     void Forget(const QModelIndex& pParent, int pFirst, int pLast);

@@ -603,6 +603,42 @@ private slots:
         tree->SetRowsKept(true);
     }
 
+    // The bar shows once the rows no longer fit and goes when they fit
+    // again; the window then is the list painted whole.
+    void theBarComesAndGoesWithTheRows() {
+        for (int i = 0; i < 3; ++i) {
+            fx.Append(1, 6000 - i, fx.team1, fx.alice, EventInfo::Steal, 0);
+        }
+        auto widget = NewWidget();
+        auto* tree = dynamic_cast<EventTree*>(widget->GetEventTree());
+        QVERIFY(tree);
+        QScrollBar* bar = tree->verticalScrollBar();
+        QTest::qWait(20);
+        QVERIFY(!bar->isVisibleTo(tree));
+        auto paintedWhole = [&] {
+            tree->SetRowsKept(false);
+            widget->repaint();
+            const QImage whole = Shown(widget.get());
+            tree->SetRowsKept(true);
+            return whole;
+        };
+        while (bar->maximum() == 0) {
+            QVERIFY(tree->topLevelItemCount() < 200);
+            fx.Append(2, 500, fx.team2, fx.cara, EventInfo::Block, 0);
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(bar->isVisibleTo(tree));
+        QVERIFY(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())));
+        QCOMPARE(Shown(widget.get()), paintedWhole());
+        while (tree->topLevelItemCount() > 3) {
+            QVERIFY(fx.events->RemoveEvent(tree->topLevelItemCount() - 1));
+        }
+        QTest::qWait(20);
+        QVERIFY(!bar->isVisibleTo(tree));
+        QCOMPARE(Shown(widget.get()), paintedWhole());
+    }
+
     // Inside an operator action the rows it records come in without moving
     // the current row; once it ends, its newest row is current. Outside an
     // action a new row is current at once.
