@@ -607,14 +607,11 @@ void EventTree::rowsInserted(const QModelIndex& pParent, int pStart, int pEnd) {
     }
     appendedInPlace += pEnd - pStart + 1;
     QAbstractItemView::rowsInserted(pParent, pStart, pEnd);
-    // What the layout ends with: the scroll bars' ranges and a repaint, of
-    // the new rows and the one before them (its branch goes on) only: the
-    // others stay where they were, and painting all of them again at every
-    // event was most of what the list cost.
-    // The header keeps its place and no row above moved, so of the view's
-    // geometries only the scroll bars' ranges change; the rest (setting the
-    // margins lays out the scroll area, which repaints both bars) is done
-    // when the header's height changed or an editor is open.
+    // What the layout ends with: the scroll bars' ranges and a repaint. The
+    // header keeps its place and no row above moved, so of the view's
+    // geometries only the bars' ranges change; the rest (setting the margins
+    // lays out the scroll area, which repaints both bars) is done when the
+    // header's height changed or an editor is open.
     const QHeaderView* head = header();
     const int headerHeight =
         head->isHidden()
@@ -625,6 +622,9 @@ void EventTree::rowsInserted(const QModelIndex& pParent, int pStart, int pEnd) {
     } else {
         d->updateScrollBars();
     }
+    // Repainted are the new rows and the one before them (its branch goes
+    // on): the others stay where they were, and painting all of them again
+    // at every event was most of what the list cost.
     QWidget* port = viewport();
     const int height = d->itemHeight(pStart);
     if (height <= 0) {
