@@ -1,3 +1,4 @@
+#include "cellsizes.h"
 #include "core/db.h"
 #include "core/matchstore.h"
 #include "core/seasoninfo.h"
@@ -246,36 +247,17 @@ private slots:
         // The cell first holds another text, so a size kept for it must not
         // answer for the new one.
         item->setData(4, Qt::DisplayRole, QStringLiteral("Substitution out"));
-        QStyleOptionViewItem option;
-        option.initFrom(tree->viewport());
-        option.widget = tree;
-        option.font = tree->font();
-        option.rect = QRect(0, 0, width, 20);
-        option.decorationSize = QSize(16, 16);
-        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-        if (wrap) {
-            option.features |= QStyleOptionViewItem::WrapText;
-        }
-        const QModelIndex index = tree->model()->index(0, 4);
-        QAbstractItemDelegate* ours = tree->itemDelegate();
         QItemDelegate plain;
-        QCOMPARE(ours->sizeHint(option, index), plain.sizeHint(option, index));
-        item->setData(4, Qt::DisplayRole, display);
-        item->setData(4, Qt::FontRole, font);
-        if (icon) {
-            QPixmap pixmap(16, 16);
-            pixmap.fill(Qt::red);
-            item->setData(4, Qt::DecorationRole, pixmap);
-        }
-        const QSize expected = plain.sizeHint(option, index);
-        QCOMPARE(ours->sizeHint(option, index), expected);
-        QCOMPARE(ours->sizeHint(option, index), expected);
-        // A wider font changes a kept size.
-        QFont bigger = option.font;
-        bigger.setPointSize(bigger.pointSize() * 2);
-        option.font = bigger;
-        option.fontMetrics = QFontMetrics(bigger);
-        QCOMPARE(ours->sizeHint(option, index), plain.sizeHint(option, index));
+        CompareCellSizes(tree, tree->model()->index(0, 4), plain, CellOption(tree, width, wrap),
+                         [&] {
+                             item->setData(4, Qt::DisplayRole, display);
+                             item->setData(4, Qt::FontRole, font);
+                             if (icon) {
+                                 QPixmap pixmap(16, 16);
+                                 pixmap.fill(Qt::red);
+                                 item->setData(4, Qt::DecorationRole, pixmap);
+                             }
+                         });
     }
 
     // A new row repaints the scroll bar only when its handle moves; what the

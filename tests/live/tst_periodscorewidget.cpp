@@ -1,3 +1,4 @@
+#include "cellsizes.h"
 #include "quorraltest.h"
 
 #include "core/matchinfo.h"
@@ -207,30 +208,9 @@ void TestPeriodScoreWidget::cellSizesAreTheStyledDelegates() {
     QTreeWidget* tree = Tree(widget);
     QTreeWidgetItem* item = tree->topLevelItem(0);
     item->setText(2, QStringLiteral("Metropolitan Club"));
-    QStyleOptionViewItem option;
-    option.initFrom(tree->viewport());
-    option.widget = tree;
-    option.font = tree->font();
-    option.rect = QRect(0, 0, width, 20);
-    option.decorationSize = QSize(16, 16);
-    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    if (wrap) {
-        option.features |= QStyleOptionViewItem::WrapText;
-    }
-    const QModelIndex index = tree->model()->index(0, 2);
-    QAbstractItemDelegate* ours = tree->itemDelegate();
     QStyledItemDelegate plain;
-    QCOMPARE(ours->sizeHint(option, index), plain.sizeHint(option, index));
-    item->setData(2, role, value);
-    const QSize expected = plain.sizeHint(option, index);
-    QCOMPARE(ours->sizeHint(option, index), expected);
-    QCOMPARE(ours->sizeHint(option, index), expected);
-    // A bigger font changes a kept size.
-    QFont bigger = option.font;
-    bigger.setPointSize(bigger.pointSize() * 2);
-    option.font = bigger;
-    option.fontMetrics = QFontMetrics(bigger);
-    QCOMPARE(ours->sizeHint(option, index), plain.sizeHint(option, index));
+    CompareCellSizes(tree, tree->model()->index(0, 2), plain, CellOption(tree, width, wrap),
+                     [&] { item->setData(2, role, value); });
 }
 
 QUORRAL_TEST_CLASS(TestPeriodScoreWidget)
