@@ -469,70 +469,79 @@ void CourtWidget::DrawMarker(QPainter& painter, const EventInfo& event) const {
     if (event.GetShotCourt() != ShownShotCourt()) {
         return;
     }
-    const double W = width();
-    const double H = height();
-    {
-        // Kept as one block so the shape code reads as before.
-        const int result = event.GetEventResult();
-        enum { Cross, Triangle, Circle } shape;
-        switch (result) {
-        case EventInfo::OnePointMiss:
-        case EventInfo::TwoPointMiss:
-        case EventInfo::ThreePointMiss:
-            shape = Cross;
-            break;
-        case EventInfo::OnePointBlocked:
-        case EventInfo::TwoPointBlocked:
-        case EventInfo::ThreePointBlocked:
-            shape = Triangle;
-            break;
-        case EventInfo::OnePointMade:
-        case EventInfo::TwoPointMade:
-        case EventInfo::ThreePointMade:
-            shape = Circle;
-            break;
-        default:
-            return;
-        }
+    const int result = event.GetEventResult();
+    MarkerShape shape;
+    switch (result) {
+    case EventInfo::OnePointMiss:
+    case EventInfo::TwoPointMiss:
+    case EventInfo::ThreePointMiss:
+        shape = Cross;
+        break;
+    case EventInfo::OnePointBlocked:
+    case EventInfo::TwoPointBlocked:
+    case EventInfo::ThreePointBlocked:
+        shape = Triangle;
+        break;
+    case EventInfo::OnePointMade:
+    case EventInfo::TwoPointMade:
+    case EventInfo::ThreePointMade:
+        shape = Circle;
+        break;
+    default:
+        return;
+    }
+    const bool twoPoints = result == EventInfo::TwoPointMiss ||
+                           result == EventInfo::TwoPointBlocked ||
+                           result == EventInfo::TwoPointMade;
+    const QRect box = MarkerRect(event);
+    const QPoint centre = box.center();
+    if (painter.deviceTransform().type() != QTransform::TxNone ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || !painter.device() ||
+        painter.device()->devicePixelRatioF() != 1.0) {
+        StrokeMarker(painter, shape, twoPoints, centre.x(), centre.y());
+        return;
+    }
+    // Stroking the halo and the mark costs far more than copying them, and a
+    // long match opens with every marker to draw: each kind is stroked once
+    // on a clear picture and copied since. The copy differs from stroking on
+    // the court only in the rounding of blended edge pixels (a few levels).
+    QImage& sprite = sprites[shape * 2 + (twoPoints ? 1 : 0)];
+    if (sprite.isNull()) {
+        sprite = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        sprite.fill(Qt::transparent);
+        QPainter on(&sprite);
+        on.setRenderHint(QPainter::Antialiasing);
+        StrokeMarker(on, shape, twoPoints, centre.x() - box.left(), centre.y() - box.top());
+    }
+    painter.drawImage(box.topLeft(), sprite);
+}
 
-        int cx;
-        int cy;
-        if (mirrored) {
-            cx = Trunc((1400 - event.GetShotPositionX()) / 1400.0 * W);
-            cy = Trunc((1500 - event.GetShotPositionY()) / 1500.0 * H);
+void CourtWidget::StrokeMarker(QPainter& painter, MarkerShape shape, bool twoPoints, int cx,
+                               int cy) {
+    // A faint wide halo first, then the mark itself.
+    for (int pass = 0; pass < 2; ++pass) {
+        QPen pen;
+        if (pass == 0) {
+            pen.setWidth(7);
+            pen.setColor(QColor::fromRgb(20, 20, 20, 30));
         } else {
-            cx = Trunc(event.GetShotPositionX() / 1400.0 * W);
-            cy = Trunc(event.GetShotPositionY() / 1500.0 * H);
+            pen.setWidth(2);
+            pen.setColor(twoPoints ? QColor(Qt::white) : QColor(Qt::red));
         }
-        const bool twoPoints = result == EventInfo::TwoPointMiss ||
-                               result == EventInfo::TwoPointBlocked ||
-                               result == EventInfo::TwoPointMade;
-
-        // A faint wide halo first, then the mark itself.
-        for (int pass = 0; pass < 2; ++pass) {
-            QPen pen;
-            if (pass == 0) {
-                pen.setWidth(7);
-                pen.setColor(QColor::fromRgb(20, 20, 20, 30));
-            } else {
-                pen.setWidth(2);
-                pen.setColor(twoPoints ? QColor(Qt::white) : QColor(Qt::red));
-            }
-            painter.setPen(pen);
-            switch (shape) {
-            case Cross:
-                painter.drawLine(cx - 3, cy - 3, cx + 3, cy + 3);
-                painter.drawLine(cx + 3, cy - 3, cx - 3, cy + 3);
-                break;
-            case Triangle:
-                painter.drawLine(cx, cy - 3, cx - 3, cy + 3);
-                painter.drawLine(cx - 3, cy + 3, cx + 3, cy + 3);
-                painter.drawLine(cx + 3, cy + 3, cx, cy - 3);
-                break;
-            case Circle:
-                painter.drawEllipse(cx - 3, cy - 3, 6, 6);
-                break;
-            }
+        painter.setPen(pen);
+        switch (shape) {
+        case Cross:
+            painter.drawLine(cx - 3, cy - 3, cx + 3, cy + 3);
+            painter.drawLine(cx + 3, cy - 3, cx - 3, cy + 3);
+            break;
+        case Triangle:
+            painter.drawLine(cx, cy - 3, cx - 3, cy + 3);
+            painter.drawLine(cx - 3, cy + 3, cx + 3, cy + 3);
+            painter.drawLine(cx + 3, cy + 3, cx, cy - 3);
+            break;
+        case Circle:
+            painter.drawEllipse(cx - 3, cy - 3, 6, 6);
+            break;
         }
     }
 }

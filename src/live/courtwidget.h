@@ -79,6 +79,11 @@ private:
     void BeginLikeWidget(QPainter& pPainter) const;
     void DrawCourt(QPainter& pPainter, const QRect& pBand) const;
     void DrawMarker(QPainter& pPainter, const EventInfo& pEvent) const;
+    enum MarkerShape { Cross, Triangle, Circle };
+    static void StrokeMarker(QPainter& pPainter, MarkerShape pShape, bool pTwoPoints, int pX,
+                             int pY);
+    // Each kind of marker as stroked on a clear ground, at a device ratio of 1.
+    mutable QImage sprites[6];
 
     EventInfoList* events;
     QString prompt;

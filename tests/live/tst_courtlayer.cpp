@@ -3,6 +3,8 @@
 #include "core/eventinfolist.h"
 #include "live/courtwidget.h"
 
+#include <QPainter>
+
 #include <memory>
 
 namespace {
@@ -107,6 +109,106 @@ private slots:
         court->SetMirrored(1);
         court->SetCourtSwitched(true);
         court->SetTeamName(QStringLiteral("Away"));
+        Settle();
+        QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
+    }
+
+    // Every kind of marker, alone, on top of others and across the prompt's
+    // strip, looks as its shape stroked on the court there: the court copies
+    // each kind from one stroking, which may round an edge pixel otherwise.
+    void copiedMarkersLookStroked_data() {
+        QTest::addColumn<int>("mirrored");
+        QTest::newRow("normal") << 0;
+        QTest::newRow("mirrored") << 1;
+    }
+    void copiedMarkersLookStroked() {
+        QFETCH(int, mirrored);
+        court->SetMirrored(mirrored);
+        // Team 1's court either way.
+        court->SetCourtSwitched(mirrored != 0);
+        const int shown = 1;
+        struct Kind {
+            int result;
+            int shape; // 0 cross, 1 triangle, 2 circle
+            bool white;
+        };
+        const Kind kinds[] = {
+            {EventInfo::OnePointMiss, 0, false},   {EventInfo::TwoPointMiss, 0, true},
+            {EventInfo::ThreePointMiss, 0, false}, {EventInfo::OnePointBlocked, 1, false},
+            {EventInfo::TwoPointBlocked, 1, true}, {EventInfo::ThreePointBlocked, 1, false},
+            {EventInfo::OnePointMade, 2, false},   {EventInfo::TwoPointMade, 2, true},
+            {EventInfo::ThreePointMade, 2, false},
+        };
+        QList<std::pair<Kind, QPoint>> drawn;
+        int i = 0;
+        for (const Kind& kind : kinds) {
+            // Alone, then a pixel or two beside the one before, then in the strip.
+            const QPoint places[] = {{100 + 120 * i, 200},
+                                     {100 + 120 * i, 700 + (i % 3)},
+                                     {103 + 120 * i, 702},
+                                     {60 + 140 * i, 1430}};
+            for (const QPoint& place : places) {
+                Shot(shown, kind.result, place.x(), place.y());
+                drawn.append({kind, place});
+            }
+            ++i;
+        }
+        Shot(3 - shown, EventInfo::TwoPointMade, 700, 700);
+        Settle();
+
+        EventInfoList none;
+        QImage expected = Fresh(*court, &none);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const double w = court->width();
+            const double h = court->height();
+            for (const auto& [kind, place] : std::as_const(drawn)) {
+                const int x = mirrored ? 1400 - place.x() : place.x();
+                const int y = mirrored ? 1500 - place.y() : place.y();
+                const int cx = int(x / 1400.0 * w);
+                const int cy = int(y / 1500.0 * h);
+                for (int pass = 0; pass < 2; ++pass) {
+                    QPen pen(pass == 0 ? QColor(20, 20, 20, 30)
+                                       : (kind.white ? QColor(Qt::white) : QColor(Qt::red)));
+                    pen.setWidth(pass == 0 ? 7 : 2);
+                    painter.setPen(pen);
+                    if (kind.shape == 0) {
+                        painter.drawLine(cx - 3, cy - 3, cx + 3, cy + 3);
+                        painter.drawLine(cx + 3, cy - 3, cx - 3, cy + 3);
+                    } else if (kind.shape == 1) {
+                        painter.drawLine(cx, cy - 3, cx - 3, cy + 3);
+                        painter.drawLine(cx - 3, cy + 3, cx + 3, cy + 3);
+                        painter.drawLine(cx + 3, cy + 3, cx, cy - 3);
+                    } else {
+                        painter.drawEllipse(cx - 3, cy - 3, 6, 6);
+                    }
+                }
+            }
+        }
+        const QImage shownImage =
+            court->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        expected = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shownImage.size(), expected.size());
+        int most = 0;
+        int differing = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = shownImage.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                const int d = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                                   qAbs(qBlue(a) - qBlue(b)));
+                most = qMax(most, d);
+                differing += d > 0 ? 1 : 0;
+            }
+        }
+        // A marker a pixel off or of another kind differs by far more.
+        QVERIFY2(most <= 4, qPrintable(QStringLiteral("differs by %1").arg(most)));
+        QVERIFY(differing < 60 * drawn.size());
+
+        // The copies are the ones of the widget's layer: a new shot drawn
+        // alone still equals a drawing from scratch.
+        Shot(shown, EventInfo::ThreePointBlocked, 1300, 100);
         Settle();
         QCOMPARE(court->grab().toImage(), Fresh(*court, log.get()));
     }
