@@ -5,25 +5,8 @@
 #include "live/keptcellsizes.h"
 
 #include <QStringList>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-// The table measures its first row's cells again whenever one changes, as
-// the score of a made shot does.
-class PeriodScoreDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& pOption, const QModelIndex& pIndex) const override {
-        return sizes.Get(pOption, pIndex,
-                         [&] { return QStyledItemDelegate::sizeHint(pOption, pIndex); });
-    }
-
-private:
-    mutable KeptCellSizes sizes;
-};
-} // namespace
 
 PeriodScoreWidget::PeriodScoreWidget(QWidget* parent, int pPeriodNumbers, MatchInfo* pMatch)
     : QWidget(parent), periodNumbers(pPeriodNumbers), match(pMatch) {
@@ -37,7 +20,7 @@ PeriodScoreWidget::PeriodScoreWidget(QWidget* parent, int pPeriodNumbers, MatchI
     scoreTree->setObjectName(QStringLiteral("scoreTree"));
     scoreTree->setRootIsDecorated(false);
     scoreTree->setUniformRowHeights(true);
-    scoreTree->setItemDelegate(new PeriodScoreDelegate(scoreTree));
+    scoreTree->setItemDelegate(new KeptSizeDelegate(scoreTree));
     layout->addWidget(scoreTree);
 
     // The names are taken once; the table does not follow later renames.

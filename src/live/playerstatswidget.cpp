@@ -3,6 +3,7 @@
 #include "core/playerstatsinfo.h"
 #include "core/playerstatsinfolist.h"
 #include "live/itemtext.h"
+#include "live/keptcellsizes.h"
 #include "live/playerstatseditdialog.h"
 
 #include <QAction>
@@ -49,6 +50,7 @@ PlayerStatsWidget::PlayerStatsWidget(QWidget* parent, PlayerStatsInfoList* stats
 
     statsTree->setRootIsDecorated(false);
     statsTree->setUniformRowHeights(true);
+    statsTree->setItemDelegate(new KeptSizeDelegate(statsTree));
     statsTree->setColumnCount(6);
     statsTree->setHeaderLabels(
         {tr("#"), tr("Player Name"), tr("Pts"), tr("Ast"), tr("Reb"), tr("Fl")});
@@ -60,12 +62,13 @@ PlayerStatsWidget::PlayerStatsWidget(QWidget* parent, PlayerStatsInfoList* stats
     connect(editAction, &QAction::triggered, this, &PlayerStatsWidget::DoEditPlayerStats);
     statsTree->addAction(editAction);
 
+    // Filled before they join the table: no change per cell to follow.
+    QList<QTreeWidgetItem*> items;
     for (int i = 0; i < statsList->Count(); ++i) {
-        statsTree->addTopLevelItem(new QTreeWidgetItem());
+        items.append(new QTreeWidgetItem());
+        UpdateItem(items.last(), statsList->At(i));
     }
-    for (int i = 0; i < statsList->Count(); ++i) {
-        UpdateItem(statsTree->topLevelItem(i), statsList->At(i));
-    }
+    statsTree->addTopLevelItems(items);
     int width = 0;
     for (int column = 0; column < statsTree->columnCount(); ++column) {
         statsTree->resizeColumnToContents(column);
