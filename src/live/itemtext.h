@@ -6,14 +6,20 @@
 #include <QVariant>
 
 // A cell that is set to what it already holds stays quiet: each change of a
-// row's cell makes its view measure the row again.
+// row's cell makes its view measure the row again. A row not in a view yet
+// has nobody to tell, and a long match fills thousands at once.
 inline void SetItemText(QTreeWidgetItem* pItem, int pColumn, const QString& pText) {
-    if (pItem->text(pColumn) != pText || pItem->data(pColumn, Qt::DisplayRole).isNull()) {
+    if (!pItem->treeWidget() || pItem->text(pColumn) != pText ||
+        pItem->data(pColumn, Qt::DisplayRole).isNull()) {
         pItem->setText(pColumn, pText);
     }
 }
 
 inline void SetItemData(QTreeWidgetItem* pItem, int pColumn, int pRole, const QVariant& pValue) {
+    if (!pItem->treeWidget()) {
+        pItem->setData(pColumn, pRole, pValue);
+        return;
+    }
     const QVariant held = pItem->data(pColumn, pRole);
     if (!held.isValid() || held != pValue) {
         pItem->setData(pColumn, pRole, pValue);
