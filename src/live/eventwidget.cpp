@@ -151,6 +151,8 @@ void EventWidget::FitColumns() {
     for (int column = 0; column < texts.size(); ++column) {
         int width =
             headerMetrics.horizontalAdvance(eventTree->headerItem()->text(column)) + kHeaderPadding;
+        // Most pairs read as the same dash: each text is measured once.
+        texts[column].removeDuplicates();
         for (const QString& text : std::as_const(texts[column])) {
             width = qMax(width, itemMetrics.horizontalAdvance(text) + kItemPadding);
         }
