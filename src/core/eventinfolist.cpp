@@ -68,7 +68,11 @@ bool EventInfoList::Load(int matchId) {
     if (!EventInfo::LoadAll(matchId, &loaded)) {
         return false;
     }
-    events.append(loaded);
+    if (events.isEmpty()) {
+        events = std::move(loaded);
+    } else {
+        events.append(loaded);
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
 
 // Statement helpers shared by the record classes.
 
@@ -81,13 +82,16 @@ bool LoadRows(const QString& statement, QList<T>* out, void (*read)(const QSqlQu
         if (!Select(query, statement, placeholder, value)) {
             return false;
         }
+        // Read in place: a record is a QObject, and each copy makes one.
         while (query.next()) {
-            T record;
-            read(query, &record);
-            rows.append(record);
+            read(query, &rows.emplaceBack());
         }
     }
-    out->append(rows);
+    if (out->isEmpty()) {
+        *out = std::move(rows);
+    } else {
+        out->append(rows);
+    }
     return true;
 }
 
