@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -34,6 +37,8 @@ int WidthOf(const QString& pText, const QFont& pFont) {
 }
 } // namespace
 
+QHash<ButtonTextFit::FitKey, ButtonTextFit::Fit> ButtonTextFit::fits;
+
 void ButtonTextFit::Install(QAbstractButton* pButton) {
     pButton->setProperty(kBaseFont, pButton->font());
     pButton->installEventFilter(new ButtonTextFit(pButton));
@@ -62,6 +67,54 @@ QRect ButtonTextFit::TextRect(const QAbstractButton* pButton) {
 
 int ButtonTextFit::TextWidth(const QAbstractButton* pButton) {
     return WidthOf(pButton->text(), pButton->font());
+}
+
+ButtonTextFit::Fit ButtonTextFit::FitIn(const QString& pText, const QFont& pFont,
+                                        const QSize& pRoom) {
+    // Kept for the process: every screen layout pass resizes every button,
+    // the next match's window has the same buttons again, and each fit
+    // measures the text at several sizes. The measures follow the screen's
+    // resolution, so it is part of the key.
+    // Fonts added to the application (another language's) measure a text
+    // anew.
+    static bool followsFonts = false;
+    if (!followsFonts && qGuiApp) {
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                         [] { fits.clear(); });
+        followsFonts = true;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 0;
+    const FitKey key{pText, pFont, pRoom, dpi};
+    if (const auto found = fits.constFind(key); found != fits.cend()) {
+        return *found;
+    }
+    QFont font = pFont;
+    const qreal largest = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
+    const qreal smallest = qMin(largest, kMinPointSize);
+    qreal size = largest;
+    font.setPointSizeF(size);
+    while (size > smallest &&
+           (WidthOf(pText, font) > pRoom.width() || QFontMetrics(font).height() > pRoom.height())) {
+        size = qMax(smallest, size - 0.5);
+        font.setPointSizeF(size);
+    }
+    QString shown = pText;
+    if (WidthOf(pText, font) > pRoom.width()) {
+        shown = QFontMetrics(font).elidedText(pText, Qt::ElideRight, qMax(0, pRoom.width()),
+                                              Qt::TextShowMnemonic);
+    }
+    constexpr qsizetype kMaxFits = 2048;
+    if (fits.size() >= kMaxFits) {
+        fits.clear();
+    }
+    const Fit fit{font, shown};
+    fits.insert(key, fit);
+    return fit;
+}
+
+void ButtonTextFit::ForgetFits() {
+    fits.clear();
 }
 
 void ButtonTextFit::Refit(QAbstractButton* pButton) {
@@ -95,21 +148,9 @@ void ButtonTextFit::Refit(QAbstractButton* pButton) {
         pButton->setProperty(kFitting, false);
         return;
     }
-    const QRect room = TextRect(pButton);
-    const qreal largest = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
-    const qreal smallest = qMin(largest, kMinPointSize);
-    qreal size = largest;
-    font.setPointSizeF(size);
-    while (size > smallest && (WidthOf(fullText, font) > room.width() ||
-                               QFontMetrics(font).height() > room.height())) {
-        size = qMax(smallest, size - 0.5);
-        font.setPointSizeF(size);
-    }
-    QString shown = fullText;
-    if (WidthOf(fullText, font) > room.width()) {
-        shown = QFontMetrics(font).elidedText(fullText, Qt::ElideRight, qMax(0, room.width()),
-                                              Qt::TextShowMnemonic);
-    }
+    const Fit fit = FitIn(fullText, font, TextRect(pButton).size());
+    font = fit.font;
+    const QString& shown = fit.shown;
     if (pButton->font() != font) {
         pButton->setFont(font);
     }

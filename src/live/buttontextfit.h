@@ -1,8 +1,12 @@
 #ifndef QUORRAL_BUTTONTEXTFIT_H
 #define QUORRAL_BUTTONTEXTFIT_H
 
+#include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QRect>
+#include <QSize>
+#include <QString>
 
 class QAbstractButton;
 
@@ -23,12 +27,36 @@ public:
     static QRect TextRect(const QAbstractButton* pButton);
     // The width the shown text takes in the button's current font.
     static int TextWidth(const QAbstractButton* pButton);
+    // Drops the kept fits (each is measured anew).
+    static void ForgetFits();
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     explicit ButtonTextFit(QObject* pParent) : QObject(pParent) {}
+
+    // The font and text a whole text takes in a room.
+    struct Fit {
+        QFont font;
+        QString shown;
+    };
+    struct FitKey {
+        QString text;
+        QFont font;
+        QSize room;
+        int dpi = 0;
+        bool operator==(const FitKey& pOther) const {
+            return text == pOther.text && font == pOther.font && room == pOther.room &&
+                   dpi == pOther.dpi;
+        }
+    };
+    friend size_t qHash(const FitKey& pKey, size_t pSeed) {
+        return qHashMulti(pSeed, pKey.text, pKey.font, pKey.room.width(), pKey.room.height(),
+                          pKey.dpi);
+    }
+    static Fit FitIn(const QString& pText, const QFont& pFont, const QSize& pRoom);
+    static QHash<FitKey, Fit> fits;
 };
 
 #endif

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <memory>
+
 using namespace LiveFixture;
 
 namespace {
@@ -58,7 +60,8 @@ private slots:
         QCoreApplication::processEvents();
 
         // A defensive rebound, entered as the operator does.
-        ActionButtonWidget* actions = w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"));
+        ActionButtonWidget* actions =
+            w->findChild<ActionButtonWidget*>(QStringLiteral("actionButtons"));
         QTest::mouseClick(actions->btnDefensiveRebound, Qt::LeftButton);
         QAbstractButton* player = nullptr;
         for (QAbstractButton* button : w->GetPlayersButtons(1)->findChildren<QAbstractButton*>()) {
@@ -175,6 +178,78 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("OFFENSIVE REBOUND"));
         QVERIFY(button->font().pointSizeF() < 9.0);
         QVERIFY(fits());
+    }
+
+    // Fits are kept for the process: a button taken through rooms, texts and
+    // fonts that differ from earlier ones in one thing shows at each step
+    // what a button fitted from scratch shows.
+    void keptFitsEqualFreshOnes() {
+        struct Step {
+            QString text;
+            int points;
+            QSize size;
+        };
+        const QString def = QStringLiteral("DEF REBOUND");
+        const QList<Step> steps = {
+            {def, 9, {200, 30}},
+            {def, 9, {80, 30}},
+            {def, 9, {40, 30}},
+            {def, 9, {200, 14}},
+            {def, 9, {80, 18}},                           // the width of an earlier one
+            {QStringLiteral("OFF REBOUND"), 9, {80, 30}}, // the room of an earlier one
+            {def, 12, {200, 30}},                         // another font
+            {def, 9, {200, 30}},                          // the first again
+        };
+        struct Shown {
+            QFont font;
+            QString text;
+            QString toolTip;
+        };
+        QWidget host;
+        host.resize(400, 100);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto fitted = [](QPushButton* pButton, const Step& pStep) {
+            pButton->setGeometry(QRect(QPoint(0, 0), pStep.size));
+            QCoreApplication::processEvents();
+            return Shown{pButton->font(), pButton->text(), pButton->toolTip()};
+        };
+        auto newButton = [&](const Step& pStep) {
+            auto* button = new QPushButton(pStep.text, &host);
+            button->setFont(QFont(QStringLiteral("DejaVu Sans"), pStep.points));
+            ButtonTextFit::Install(button);
+            button->show();
+            return button;
+        };
+
+        // One button (a new one for a new font) through every step, each
+        // fit kept for the steps after it.
+        ButtonTextFit::ForgetFits();
+        QList<Shown> kept;
+        QPushButton* button = nullptr;
+        const Step* last = nullptr;
+        for (const Step& step : steps) {
+            if (!button || last->points != step.points) {
+                delete button;
+                button = newButton(step);
+            } else if (last->text != step.text) {
+                button->setText(step.text);
+                ButtonTextFit::Refit(button);
+                QCoreApplication::processEvents();
+            }
+            kept << fitted(button, step);
+            last = &step;
+        }
+        delete button;
+
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            ButtonTextFit::ForgetFits();
+            std::unique_ptr<QPushButton> fresh(newButton(steps.at(i)));
+            const Shown scratch = fitted(fresh.get(), steps.at(i));
+            QCOMPARE(kept.at(i).text, scratch.text);
+            QCOMPARE(kept.at(i).font, scratch.font);
+            QCOMPARE(kept.at(i).toolTip, scratch.toolTip);
+        }
     }
 };
 
