@@ -7,7 +7,6 @@
 #include <QSize>
 #include <QString>
 #include <QStyleOptionViewItem>
-#include <QStyledItemDelegate>
 
 // The sizes of plain text cells, kept per text, font, cell and layout
 // options. A tree view with rows of one height measures its first row's
@@ -65,21 +64,6 @@ private:
     static bool KeyFor(const QStyleOptionViewItem& pOption, const QModelIndex& pIndex, Key* pKey);
 
     QHash<Key, QSize> sizes;
-};
-
-// The styled delegate with its plain text cells' sizes kept: a table of one
-// row height measures its first row again whenever a cell of it changes, and
-// fitting a column measures every cell of it.
-class KeptSizeDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& pOption, const QModelIndex& pIndex) const override {
-        return sizes.Get(pOption, pIndex,
-                         [&] { return QStyledItemDelegate::sizeHint(pOption, pIndex); });
-    }
-
-private:
-    mutable KeptCellSizes sizes;
 };
 
 #endif

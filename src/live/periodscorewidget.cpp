@@ -2,7 +2,7 @@
 
 #include "core/matchinfo.h"
 #include "live/itemtext.h"
-#include "live/keptcellsizes.h"
+#include "live/keptsizedelegate.h"
 
 #include <QStringList>
 #include <QTreeWidget>

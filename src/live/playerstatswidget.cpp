@@ -3,7 +3,7 @@
 #include "core/playerstatsinfo.h"
 #include "core/playerstatsinfolist.h"
 #include "live/itemtext.h"
-#include "live/keptcellsizes.h"
+#include "live/keptsizedelegate.h"
 #include "live/playerstatseditdialog.h"
 
 #include <QAction>
