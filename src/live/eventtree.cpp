@@ -1,5 +1,6 @@
 #include "live/eventtree.h"
 
+#include "live/kepthintheader.h"
 #include "live/layerformat.h"
 
 #include <QGuiApplication>
@@ -46,17 +47,9 @@ void ShiftLines(QImage& pImage, int pDy) {
 // the selection, and either repaints the header whole; a new row changes
 // none of the columns, so the header is laid out again only when they may
 // have changed.
-class SteadyHeader : public QHeaderView {
+class SteadyHeader : public KeptHintHeader {
 public:
-    SteadyHeader(QHeaderView* pLike, QWidget* pParent) : QHeaderView(Qt::Horizontal, pParent) {
-        setSectionsMovable(pLike->sectionsMovable());
-        setSectionsClickable(pLike->sectionsClickable());
-        setStretchLastSection(pLike->stretchLastSection());
-        setDefaultAlignment(pLike->defaultAlignment());
-        setHighlightSections(pLike->highlightSections());
-        setSortIndicatorShown(pLike->isSortIndicatorShown());
-        setCascadingSectionResizes(pLike->cascadingSectionResizes());
-    }
+    SteadyHeader(QHeaderView* pLike, QWidget* pParent) : KeptHintHeader(pLike, pParent) {}
 
     void doItemsLayout() override {
         if (laidOut && model() && count() == model()->columnCount(rootIndex()) &&

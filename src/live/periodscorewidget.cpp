@@ -2,6 +2,7 @@
 
 #include "core/matchinfo.h"
 #include "live/itemtext.h"
+#include "live/kepthintheader.h"
 #include "live/keptsizedelegate.h"
 
 #include <QStringList>
@@ -18,6 +19,7 @@ PeriodScoreWidget::PeriodScoreWidget(QWidget* parent, int pPeriodNumbers, MatchI
     layout->setContentsMargins(0, 0, 0, 0);
     scoreTree = new QTreeWidget(this);
     scoreTree->setObjectName(QStringLiteral("scoreTree"));
+    scoreTree->setHeader(new KeptHintHeader(scoreTree->header(), scoreTree));
     scoreTree->setRootIsDecorated(false);
     scoreTree->setUniformRowHeights(true);
     scoreTree->setItemDelegate(new KeptSizeDelegate(scoreTree));

@@ -3,6 +3,7 @@
 #include "core/playerstatsinfo.h"
 #include "core/playerstatsinfolist.h"
 #include "live/itemtext.h"
+#include "live/kepthintheader.h"
 #include "live/keptsizedelegate.h"
 #include "live/playerstatseditdialog.h"
 
@@ -48,6 +49,7 @@ PlayerStatsWidget::PlayerStatsWidget(QWidget* parent, PlayerStatsInfoList* stats
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(statsTree);
 
+    statsTree->setHeader(new KeptHintHeader(statsTree->header(), statsTree));
     statsTree->setRootIsDecorated(false);
     statsTree->setUniformRowHeights(true);
     statsTree->setItemDelegate(new KeptSizeDelegate(statsTree));
