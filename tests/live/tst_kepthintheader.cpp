@@ -74,6 +74,14 @@ private slots:
         QVERIFY2(same(), "an icon");
         both([&](QTreeWidget& t) { t.headerItem()->setIcon(0, QIcon()); });
         QVERIFY2(same(), "the icon gone");
+        both([](QTreeWidget& t) {
+            t.setStyleSheet(QStringLiteral("QHeaderView::section { padding: 20px; }"));
+        });
+        QVERIFY2(same(), "a style sheet");
+        both([](QTreeWidget& t) {
+            t.setStyleSheet(QStringLiteral("QHeaderView::section { padding: 2px; }"));
+        });
+        QVERIFY2(same(), "another style sheet");
     }
 };
 
