@@ -239,9 +239,21 @@ QList<ScoreboardWidget::TextItem> ScoreboardWidget::LayOutTexts() const {
 
     // The board keeps its layout; a text too wide for its place (a long
     // name, a three-digit score, a long translation) gets a smaller font.
+    // Each size tried is a font Qt loads anew (a millisecond), so the search
+    // starts where the widths' proportion puts it instead of stepping down
+    // from the top: a third score digit made one input load two dozen fonts.
+    // It ends on the largest size that fits, as stepping would.
     auto fit = [&](const QString& text, double k, double room) {
-        int size = pt(k);
-        const int smallest = qMin(size, kMinPointSize);
+        const int top = pt(k);
+        const int smallest = qMin(top, kMinPointSize);
+        const int topWidth = width(text, top);
+        if (top <= smallest || topWidth <= room) {
+            return top;
+        }
+        int size = qBound(smallest, int(top * room / qMax(1, topWidth)), top - 1);
+        while (size + 1 < top && width(text, size + 1) <= room) {
+            ++size;
+        }
         while (size > smallest && width(text, size) > room) {
             --size;
         }

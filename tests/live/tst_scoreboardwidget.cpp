@@ -140,6 +140,8 @@ private slots:
     void centringOfColumnsAndNames();
     void textsKeepClearOfEachOther_data();
     void textsKeepClearOfEachOther();
+    void fittedTextsTakeTheLargestSizeThatFits_data();
+    void fittedTextsTakeTheLargestSizeThatFits();
     void tinyBoardAsksForValidFontSizes();
     void paintsClockInItsColour();
     void namesArePlainText();
@@ -484,6 +486,96 @@ void TestScoreboardWidget::textsKeepClearOfEachOther() {
     // Only what does not fit is made smaller: the scores keep the most.
     QVERIFY(items[LeftScore].pointSize > items[LeftName].pointSize);
     QVERIFY(items[LeftScore].text == QString::number(leftScore));
+}
+
+void TestScoreboardWidget::fittedTextsTakeTheLargestSizeThatFits_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("leftName");
+    QTest::addColumn<QString>("rightName");
+    QTest::addColumn<int>("leftScore");
+    QTest::addColumn<int>("rightScore");
+    QTest::addColumn<bool>("scoresShrink");
+    // The main window's boards, a wide one, a narrow one where every score
+    // is made smaller, and one where the scores reach the smallest size.
+    for (const QSize& size :
+         {QSize(613, 145), QSize(957, 189), QSize(1600, 200), QSize(420, 200), QSize(330, 180)}) {
+        const QByteArray tag = QByteArray::number(size.width());
+        const bool narrow = size.width() < 500;
+        QTest::newRow("scores that fit, " + tag) << size << "Lions"
+                                                 << "Eagles" << 7 << 8 << narrow;
+        QTest::newRow("two and three digits, " + tag) << size << "Lions"
+                                                      << "Eagles" << 57 << 104 << narrow;
+        QTest::newRow("three digits each, " + tag) << size << "Lions"
+                                                   << "Eagles" << 188 << 111 << narrow;
+        QTest::newRow("long names, " + tag) << size << "Metropolitan Basketball Club"
+                                            << "Kingfishers of the North" << 99 << 100 << narrow;
+    }
+}
+
+void TestScoreboardWidget::fittedTextsTakeTheLargestSizeThatFits() {
+    QFETCH(QSize, size);
+    QFETCH(QString, leftName);
+    QFETCH(QString, rightName);
+    QFETCH(int, leftScore);
+    QFETCH(int, rightScore);
+    QFETCH(bool, scoresShrink);
+    BoardFixture f;
+    f.match.SetTeam1Name(leftName);
+    f.match.SetTeam2Name(rightName);
+    f.match.SetTeam1Score(leftScore);
+    f.match.SetTeam2Score(rightScore);
+    f.board->resize(size);
+    const QList<ScoreboardWidget::TextItem> items = f.board->TextItems();
+
+    // Each text's room, from where the others stand: a score between its
+    // side's column and the clock's, a name between its edge's margin and
+    // the clock's column. Places are whole pixels, so a room is known to a
+    // pixel either way.
+    const double R = size.width() - 1;
+    const double gap = R * 0.005;
+    auto right = [&](int index) { return items[index].x + Advance(items[index]); };
+    double centreHalf = 0;
+    for (int index : {int(TimeLabel), int(Clock), int(PeriodLabel), int(Period)}) {
+        centreHalf = qMax(centreHalf, Advance(items[index]) / 2.0);
+    }
+    const double centreLeft = R * 0.5 - centreHalf - gap;
+    const double centreRight = R * 0.5 + centreHalf + gap;
+    const double leftColumnEnd =
+        qMax(right(LeftTimeoutLabel), qMax(right(LeftTimeouts), right(LeftFouls))) + gap;
+    const double rightColumnStart =
+        qMin(items[RightTimeoutLabel].x, qMin(items[RightTimeouts].x, items[RightFouls].x)) - gap;
+    const double s = f.board->logicalDpiX() / 96.0;
+    const int B = size.height() - 1;
+    struct Fitted {
+        int index;
+        double room;
+        int nominal;
+    };
+    const QList<Fitted> fitted{
+        {LeftScore, centreLeft - leftColumnEnd, int(B * 0.4 / s)},
+        {RightScore, rightColumnStart - centreRight, int(B * 0.4 / s)},
+        {LeftName, centreLeft - R * 0.1, int(B * 0.13 / s)},
+        {RightName, (R - R * 0.1) - centreRight, int(B * 0.13 / s)},
+    };
+    auto width = [&](const QString& text, int pointSize) {
+        return QFontMetrics(ScoreboardWidget::TextFont(pointSize), f.board.get())
+            .horizontalAdvance(text);
+    };
+    for (const Fitted& one : fitted) {
+        const ScoreboardWidget::TextItem& item = items[one.index];
+        const QByteArray what = item.text.toUtf8() + " at " + QByteArray::number(item.pointSize);
+        QVERIFY2(item.pointSize <= one.nominal, what);
+        if (item.pointSize == ScoreboardWidget::kMinPointSize) {
+            continue; // elided if it still does not fit
+        }
+        QVERIFY2(width(item.text, item.pointSize) <= one.room + 1, what);
+        // One point more would not have fitted.
+        QVERIFY2(item.pointSize == one.nominal ||
+                     width(item.text, item.pointSize + 1) > one.room - 1,
+                 what);
+    }
+    QCOMPARE(items[LeftScore].pointSize < fitted[0].nominal, scoresShrink);
+    QCOMPARE(items[RightScore].pointSize < fitted[1].nominal, scoresShrink);
 }
 
 void TestScoreboardWidget::tinyBoardAsksForValidFontSizes() {
