@@ -231,6 +231,9 @@ private slots:
 
         actions.at(1)->trigger();
         menu->hide();
+        // The button comes up again; a button left down would keep later
+        // mouse moves from entering other widgets.
+        QTest::mouseRelease(&court, Qt::MiddleButton, Qt::NoModifier, pixel);
         QCOMPARE(methods.count(), 1);
         QCOMPARE(methods.at(0).at(0).value<CourtWidget::ShotMethod>(), CourtWidget::Blocked);
         QCOMPARE(int(CourtWidget::Blocked), 1);
@@ -242,12 +245,14 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         QVERIFY(actions.at(0)->isChecked());
         menu->hide();
+        QTest::mouseRelease(&court, Qt::MiddleButton, Qt::NoModifier, pixel);
         QCOMPARE(methods.count(), 1);
 
         QTest::mousePress(&court, Qt::MiddleButton, Qt::NoModifier, pixel);
         QTRY_VERIFY(menu->isVisible());
         actions.at(0)->trigger();
         menu->hide();
+        QTest::mouseRelease(&court, Qt::MiddleButton, Qt::NoModifier, pixel);
         QCOMPARE(methods.count(), 2);
         QCOMPARE(methods.at(1).at(0).value<CourtWidget::ShotMethod>(), CourtWidget::Miss);
         QCOMPARE(places.count(), 3);
