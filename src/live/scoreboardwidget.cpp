@@ -246,8 +246,11 @@ QList<ScoreboardWidget::TextItem> ScoreboardWidget::LayOutTexts() const {
     auto fit = [&](const QString& text, double k, double room) {
         const int top = pt(k);
         const int smallest = qMin(top, kMinPointSize);
+        if (top <= smallest) {
+            return top;
+        }
         const int topWidth = width(text, top);
-        if (top <= smallest || topWidth <= room) {
+        if (topWidth <= room) {
             return top;
         }
         int size = qBound(smallest, int(top * room / qMax(1, topWidth)), top - 1);
