@@ -241,19 +241,15 @@ QList<ScoreboardWidget::TextItem> ScoreboardWidget::LayOutTexts() const {
     // name, a three-digit score, a long translation) gets a smaller font.
     // Each size tried is a font Qt loads anew (a millisecond), so the search
     // starts where the widths' proportion puts it instead of stepping down
-    // from the top: a third score digit made one input load two dozen fonts.
+    // from the top: a third score digit made one input try two dozen sizes.
     // It ends on the largest size that fits, as stepping would.
     auto fit = [&](const QString& text, double k, double room) {
         const int top = pt(k);
         const int smallest = qMin(top, kMinPointSize);
-        if (top <= smallest) {
+        if (top <= smallest || width(text, top) <= room) {
             return top;
         }
-        const int topWidth = width(text, top);
-        if (topWidth <= room) {
-            return top;
-        }
-        int size = qBound(smallest, int(top * room / qMax(1, topWidth)), top - 1);
+        int size = qBound(smallest, int(top * room / qMax(1, width(text, top))), top - 1);
         while (size + 1 < top && width(text, size + 1) <= room) {
             ++size;
         }
