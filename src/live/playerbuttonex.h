@@ -4,8 +4,10 @@
 #include "live/playerbutton.h"
 
 #include <QPalette>
+#include <QString>
 
 class QMouseEvent;
+class QPaintEvent;
 
 // A player button that tells left from right clicks and shows whether its
 // player is on court.
@@ -27,9 +29,16 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The palette the style is handed at a paint: the button's own, with
+    // the shades that the style sheet derives from its background already
+    // in it, as one object shared by every button of the same colours.
+    static QPalette PaintPalette(const QPalette& pPalette);
+
     QPalette savedPalette;
+    QString normalStyle; // the style sheet of state 1
     int state;
 };
 

@@ -1,7 +1,10 @@
 #include "live/playerbuttonex.h"
 #include "quorraltest.h"
 
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 // The player button that tells left from right and colours itself.
 class TestPlayerButtonEx : public QObject {
@@ -12,6 +15,9 @@ private slots:
     void stateStyleSheets_data();
     void stateStyleSheets();
     void stateColoursOnScreen();
+    void looksLikeAPlainButtonWithItsSheet_data();
+    void looksLikeAPlainButtonWithItsSheet();
+    void styleKeepsOnePanelPerColour();
     void clicks_data();
     void clicks();
     void pressShowsDownForAnyButton();
@@ -76,6 +82,137 @@ void TestPlayerButtonEx::stateColoursOnScreen() {
     // State 1 gives back exactly the look of a button without a style sheet.
     button.SetState(1);
     QCOMPARE(button.grab().toImage(), normalLook);
+}
+
+namespace {
+// Fusion, noting the palette of every button panel it is asked to draw: it
+// keeps its drawn panels by that palette's cache key.
+class PanelKeys : public QProxyStyle {
+public:
+    PanelKeys() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawPrimitive(PrimitiveElement pElement, const QStyleOption* pOption, QPainter* pPainter,
+                       const QWidget* pWidget) const override {
+        if (pElement == PE_PanelButtonCommand) {
+            keys.append(pOption->palette.cacheKey());
+        }
+        QProxyStyle::drawPrimitive(pElement, pOption, pPainter, pWidget);
+    }
+    mutable QList<qint64> keys;
+};
+} // namespace
+
+// The player button paints itself; a plain push button with the same style
+// sheet is what it must look like, in every state the operator sees.
+void TestPlayerButtonEx::looksLikeAPlainButtonWithItsSheet_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("look");
+    const QStringList sheets = {QStringLiteral("normal"), QStringLiteral("on court"),
+                                QStringLiteral("selected")};
+    for (const QString& sheet : sheets) {
+        for (const char* look : {"plain", "hover", "down", "keyboard focus", "disabled"}) {
+            QTest::addRow("%s, %s", qPrintable(sheet), look) << sheet << QString::fromLatin1(look);
+        }
+    }
+}
+
+void TestPlayerButtonEx::looksLikeAPlainButtonWithItsSheet() {
+    QFETCH(QString, sheet);
+    QFETCH(QString, look);
+    QWidget window;
+    window.resize(200, 60);
+    // Away from where the pointer is before the test moves it.
+    window.move(300, 300);
+    PlayerButtonEx* button = new PlayerButtonEx(&window);
+    QPushButton* plain = new QPushButton(&window);
+    if (sheet == QLatin1String("on court")) {
+        button->SetState(0);
+    } else if (sheet == QLatin1String("selected")) {
+        button->ShowStyle(QStringLiteral("background-color: rgb(255,128,0)"));
+    }
+    plain->setStyleSheet(button->styleSheet());
+    plain->setAutoFillBackground(true);
+    for (QPushButton* b : {static_cast<QPushButton*>(button), plain}) {
+        b->setText(QStringLiteral("12 Wang"));
+        b->resize(80, 30);
+    }
+    plain->move(100, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Neither button under the mouse nor holding the focus to begin with.
+    QTest::mouseMove(&window, QPoint(190, 55));
+    QVERIFY(!button->underMouse() && !plain->underMouse());
+    window.setFocus();
+    QVERIFY(!button->hasFocus() && !plain->hasFocus());
+
+    const QImage plainLook = button->grab().toImage();
+    QImage shots[2];
+    QPushButton* const buttons[2] = {button, plain};
+    for (int i = 0; i < 2; ++i) {
+        QPushButton* b = buttons[i];
+        if (look == QLatin1String("hover")) {
+            QTest::mouseMove(b, QPoint(40, 15));
+            QTRY_VERIFY(b->underMouse());
+        } else if (look == QLatin1String("down")) {
+            QTest::mousePress(b, Qt::LeftButton, {}, QPoint(40, 15));
+            QVERIFY(b->isDown());
+        } else if (look == QLatin1String("keyboard focus")) {
+            // The Tab key, from the window to the player button, then on.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(b->hasFocus());
+        } else if (look == QLatin1String("disabled")) {
+            b->setEnabled(false);
+        }
+        shots[i] = b->grab().toImage();
+        if (look == QLatin1String("down")) {
+            QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(40, 15));
+        }
+        QTest::mouseMove(&window, QPoint(190, 55));
+    }
+    const QImage& own = shots[0];
+    QCOMPARE(own, shots[1]);
+    // The state did show: the row compares a look of its own.
+    if (look != QLatin1String("plain")) {
+        QVERIFY(own != plainLook);
+    }
+}
+
+// Painting a button again, or another button of the same colour, hands the
+// style the same palette, so it draws the panel from what it kept; before,
+// the sheet made a new palette at every paint.
+void TestPlayerButtonEx::styleKeepsOnePanelPerColour() {
+    PanelKeys style;
+    PlayerButtonEx first(nullptr);
+    PlayerButtonEx second(nullptr);
+    for (PlayerButtonEx* b : {&first, &second}) {
+        b->setStyle(&style);
+        b->SetState(1);
+        b->setText(QStringLiteral("7"));
+        b->resize(40, 30);
+    }
+    const auto paintedKey = [&](PlayerButtonEx& pButton) {
+        style.keys.clear();
+        pButton.grab();
+        return style.keys.size() == 1 ? style.keys.first() : qint64(-1);
+    };
+    const qint64 normal = paintedKey(first);
+    QVERIFY(normal != -1);
+    QCOMPARE(paintedKey(first), normal);
+    QCOMPARE(paintedKey(second), normal);
+
+    first.SetState(0);
+    const qint64 green = paintedKey(first);
+    QVERIFY(green != normal);
+    QCOMPARE(paintedKey(first), green);
+    // Back to normal and to green again: the same two palettes.
+    first.SetState(1);
+    QCOMPARE(paintedKey(first), normal);
+    first.SetState(0);
+    QCOMPARE(paintedKey(first), green);
+    second.SetState(0);
+    QCOMPARE(paintedKey(second), green);
+    for (PlayerButtonEx* b : {&first, &second}) {
+        b->setStyle(nullptr);
+    }
 }
 
 void TestPlayerButtonEx::clicks_data() {
