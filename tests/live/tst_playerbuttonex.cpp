@@ -18,6 +18,8 @@ private slots:
     void looksLikeAPlainButtonWithItsSheet_data();
     void looksLikeAPlainButtonWithItsSheet();
     void styleKeepsOnePanelPerColour();
+    void sizeIsAPlainButtonsWithItsSheet_data();
+    void sizeIsAPlainButtonsWithItsSheet();
     void clicks_data();
     void clicks();
     void pressShowsDownForAnyButton();
@@ -212,6 +214,52 @@ void TestPlayerButtonEx::styleKeepsOnePanelPerColour() {
     QCOMPARE(paintedKey(second), green);
     for (PlayerButtonEx* b : {&first, &second}) {
         b->setStyle(nullptr);
+    }
+}
+
+// The kept text measure gives the push button's own size, whatever the
+// text, font and colour, and after the colours changed back and forth.
+void TestPlayerButtonEx::sizeIsAPlainButtonsWithItsSheet_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("number") << QStringLiteral("7") << 0;
+    QTest::newRow("number and name") << QStringLiteral("12 Wang") << 0;
+    QTest::newRow("number, large font") << QStringLiteral("7") << 20;
+    QTest::newRow("long name, small font") << QStringLiteral("23 Christopher-Alexander") << 7;
+    QTest::newRow("mnemonic and two lines") << QStringLiteral("4 &Li\nJr") << 14;
+}
+
+void TestPlayerButtonEx::sizeIsAPlainButtonsWithItsSheet() {
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+    PlayerButtonEx button(nullptr);
+    QPushButton plain(nullptr);
+    PlayerButton uncoloured(nullptr); // as in the team column
+    QPushButton uncolouredPlain(nullptr);
+    for (QPushButton* b : {static_cast<QPushButton*>(&button), &plain,
+                           static_cast<QPushButton*>(&uncoloured), &uncolouredPlain}) {
+        b->setText(text);
+        if (pointSize > 0) {
+            QFont f = b->font();
+            f.setPointSize(pointSize);
+            b->setFont(f);
+        }
+    }
+    QCOMPARE(uncoloured.sizeHint(), uncolouredPlain.sizeHint());
+    QCOMPARE(uncoloured.minimumSizeHint(), uncolouredPlain.minimumSizeHint());
+    const QString orange = QStringLiteral("background-color: rgb(255,128,0)");
+    for (int round = 0; round < 2; ++round) {
+        for (int state : {1, 0, -1}) {
+            if (state >= 0) {
+                button.SetState(state);
+            } else {
+                button.ShowStyle(orange);
+            }
+            plain.setStyleSheet(button.styleSheet());
+            QCOMPARE(button.sizeHint(), plain.sizeHint());
+            QCOMPARE(button.minimumSizeHint(), plain.minimumSizeHint());
+        }
     }
 }
 
