@@ -38,6 +38,7 @@ int WidthOf(const QString& pText, const QFont& pFont) {
 } // namespace
 
 QHash<ButtonTextFit::FitKey, ButtonTextFit::Fit> ButtonTextFit::fits;
+QHash<ButtonTextFit::FitKey, QSize> ButtonTextFit::textSizes;
 
 void ButtonTextFit::Install(QAbstractButton* pButton) {
     pButton->setProperty(kBaseFont, pButton->font());
@@ -69,23 +70,40 @@ int ButtonTextFit::TextWidth(const QAbstractButton* pButton) {
     return WidthOf(pButton->text(), pButton->font());
 }
 
-ButtonTextFit::Fit ButtonTextFit::FitIn(const QString& pText, const QFont& pFont,
-                                        const QSize& pRoom) {
-    // Kept for the process: every screen layout pass resizes every button,
-    // the next match's window has the same buttons again, and each fit
-    // measures the text at several sizes. The measures follow the screen's
-    // resolution, so it is part of the key.
-    // Fonts added to the application (another language's) measure a text
-    // anew.
+int ButtonTextFit::KeptMeasuresDpi() {
+    // Kept for the process; the measures follow the screen's resolution, so
+    // it is part of their keys. Fonts added to the application (another
+    // language's) measure a text anew.
     static bool followsFonts = false;
     if (!followsFonts && qGuiApp) {
         QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
-                         [] { fits.clear(); });
+                         [] { ForgetFits(); });
         followsFonts = true;
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 0;
-    const FitKey key{pText, pFont, pRoom, dpi};
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 0;
+}
+
+QSize ButtonTextFit::TextSize(const QString& pText, const QFont& pFont) {
+    const FitKey key{pText, pFont, QSize(), KeptMeasuresDpi()};
+    if (const auto found = textSizes.constFind(key); found != textSizes.cend()) {
+        return *found;
+    }
+    constexpr qsizetype kMaxSizes = 2048;
+    if (textSizes.size() >= kMaxSizes) {
+        textSizes.clear();
+    }
+    const QSize size = QFontMetrics(pFont).size(Qt::TextShowMnemonic, pText);
+    textSizes.insert(key, size);
+    return size;
+}
+
+ButtonTextFit::Fit ButtonTextFit::FitIn(const QString& pText, const QFont& pFont,
+                                        const QSize& pRoom) {
+    // Every screen layout pass resizes every button, the next match's window
+    // has the same buttons again, and each fit measures the text at several
+    // sizes.
+    const FitKey key{pText, pFont, pRoom, KeptMeasuresDpi()};
     if (const auto found = fits.constFind(key); found != fits.cend()) {
         return *found;
     }
@@ -115,6 +133,7 @@ ButtonTextFit::Fit ButtonTextFit::FitIn(const QString& pText, const QFont& pFont
 
 void ButtonTextFit::ForgetFits() {
     fits.clear();
+    textSizes.clear();
 }
 
 void ButtonTextFit::Refit(QAbstractButton* pButton) {

@@ -27,7 +27,10 @@ public:
     static QRect TextRect(const QAbstractButton* pButton);
     // The width the shown text takes in the button's current font.
     static int TextWidth(const QAbstractButton* pButton);
-    // Drops the kept fits (each is measured anew).
+    // The size a push button gives its text (mnemonics shown), measured once
+    // per text, font and screen resolution.
+    static QSize TextSize(const QString& pText, const QFont& pFont);
+    // Drops the kept fits and sizes (each is measured anew).
     static void ForgetFits();
 
 protected:
@@ -56,7 +59,10 @@ private:
                           pKey.dpi);
     }
     static Fit FitIn(const QString& pText, const QFont& pFont, const QSize& pRoom);
+    // The screen resolution the kept measures are keyed by.
+    static int KeptMeasuresDpi();
     static QHash<FitKey, Fit> fits;
+    static QHash<FitKey, QSize> textSizes; // keyed without a room
 };
 
 #endif

@@ -1,10 +1,8 @@
 #include "live/playerbutton.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QStyleOptionButton>
+#include "live/buttontextfit.h"
 
-QHash<PlayerButton::TextKey, QSize> PlayerButton::textSizes;
+#include <QStyleOptionButton>
 
 PlayerButton::PlayerButton(QWidget* parent) : QPushButton(parent), playerId(-1) {}
 
@@ -21,17 +19,9 @@ QSize PlayerButton::sizeHint() const {
     ensurePolished();
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QScreen* screen = QGuiApplication::primaryScreen();
     // An empty button is as large as this text, as the push button has it.
-    const TextKey key{text().isEmpty() ? QStringLiteral("XXXX") : text(), font(),
-                      screen ? screen->logicalDotsPerInchY() : 0};
-    auto found = textSizes.constFind(key);
-    if (found == textSizes.cend()) {
-        if (textSizes.size() > 1024) {
-            textSizes.clear();
-        }
-        found = textSizes.insert(key, fontMetrics().size(Qt::TextShowMnemonic, key.text));
-    }
-    option.rect.setSize(*found);
-    return style()->sizeFromContents(QStyle::CT_PushButton, &option, *found, this);
+    const QSize textSize =
+        ButtonTextFit::TextSize(text().isEmpty() ? QStringLiteral("XXXX") : text(), font());
+    option.rect.setSize(textSize);
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, textSize, this);
 }

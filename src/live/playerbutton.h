@@ -1,11 +1,8 @@
 #ifndef QUORRAL_PLAYERBUTTON_H
 #define QUORRAL_PLAYERBUTTON_H
 
-#include <QFont>
-#include <QHash>
 #include <QPushButton>
 #include <QSize>
-#include <QString>
 
 // A push button that stands for one player.
 class PlayerButton : public QPushButton {
@@ -23,20 +20,6 @@ public:
 
     // Read and written directly by the owners; -1 for none.
     int playerId;
-
-private:
-    struct TextKey {
-        QString text;
-        QFont font;
-        qreal dpi = 0;
-        bool operator==(const TextKey& pOther) const {
-            return text == pOther.text && font == pOther.font && dpi == pOther.dpi;
-        }
-    };
-    friend size_t qHash(const TextKey& pKey, size_t pSeed) {
-        return qHashMulti(pSeed, pKey.text, pKey.font, pKey.dpi);
-    }
-    static QHash<TextKey, QSize> textSizes;
 };
 
 #endif
