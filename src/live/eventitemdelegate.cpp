@@ -28,28 +28,6 @@ void AddResult(QComboBox* combo, const QString& text, int result) {
     combo->addItem(text, result);
 }
 
-// Enough for every name, action and result of a match and a good share of
-// its times; the cache starts again beyond it.
-constexpr int kMaxLayouts = 4096;
-
-// Lays out the lines of pLayout at pLineWidth, as the base class does.
-QSizeF LayOut(QTextLayout& pLayout, int pLineWidth) {
-    qreal height = 0;
-    qreal widthUsed = 0;
-    pLayout.beginLayout();
-    while (true) {
-        QTextLine line = pLayout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(pLineWidth);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-        widthUsed = qMax(widthUsed, line.naturalTextWidth());
-    }
-    pLayout.endLayout();
-    return QSizeF(widthUsed, height);
-}
 } // namespace
 
 EventItemDelegate::EventItemDelegate(QObject* parent, EventInfoList* events, MatchInfo* match,
@@ -325,7 +303,7 @@ void EventItemDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewIte
     const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
     const QRect textRect = rect.adjusted(margin, 0, -margin, 0);
-    const LaidOutText* laidOut = LayoutFor(option, text, textRect.size());
+    const KeptTextLayouts::LaidOutText* laidOut = LayoutFor(option, text, textRect.size());
     const QSize layoutSize(textRect.width(), int(laidOut->size.height()));
     const QRect layoutRect =
         QStyle::alignedRect(option.direction, option.displayAlignment, layoutSize, textRect);
@@ -344,56 +322,33 @@ void EventItemDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewIte
     }
 }
 
-int EventItemDelegate::FontNumber(const QFont& pFont) const {
-    int font = int(fonts.indexOf(pFont));
-    if (font < 0 && fonts.size() >= 16) {
-        // Keys number the fonts: a new numbering forgets the old keys.
-        fonts.clear();
-        layouts.clear();
-    }
-    if (font < 0) {
-        font = int(fonts.size());
-        fonts.append(pFont);
-    }
-    return font;
-}
-
 QSize EventItemDelegate::sizeHint(const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
     return sizes.Get(option, index, [&] { return QItemDelegate::sizeHint(option, index); });
 }
 
-const EventItemDelegate::LaidOutText*
-EventItemDelegate::LayoutFor(const QStyleOptionViewItem& option, const QString& text,
-                             const QSize& room) const {
+const KeptTextLayouts::LaidOutText* EventItemDelegate::LayoutFor(const QStyleOptionViewItem& option,
+                                                                 const QString& text,
+                                                                 const QSize& room) const {
     const int width = room.width();
     const Qt::Alignment alignment =
         QStyle::visualAlignment(option.direction, option.displayAlignment);
-    const int font = FontNumber(option.font);
-    const LayoutKey key{text, font, width, room.height(),
-                        int(alignment) | int(option.direction) << 16 |
-                            int(option.textElideMode) << 20};
-    if (const auto found = layouts.constFind(key); found != layouts.cend()) {
-        return found->get();
-    }
-    if (layouts.size() >= kMaxLayouts) {
-        layouts.clear();
-    }
-    auto laidOut = std::make_shared<LaidOutText>();
-    QTextOption textOption;
-    textOption.setWrapMode(QTextOption::ManualWrap);
-    textOption.setTextDirection(option.direction);
-    textOption.setAlignment(alignment);
-    QTextLayout layout;
-    layout.setTextOption(textOption);
-    layout.setFont(option.font);
-    layout.setText(text);
-    laidOut->size = LayOut(layout, width);
-    if (width < laidOut->size.width() || room.height() < laidOut->size.height()) {
-        layout.setText(option.fontMetrics.elidedText(text, option.textElideMode, width));
-        laidOut->size = LayOut(layout, width);
-    }
-    laidOut->runs = layout.glyphRuns();
-    layouts.insert(key, laidOut);
-    return laidOut.get();
+    const qint64 flags =
+        int(alignment) | int(option.direction) << 16 | int(option.textElideMode) << 20;
+    return layouts.Get(text, option.font, room, flags, [&](KeptTextLayouts::LaidOutText* pOut) {
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(option.direction);
+        textOption.setAlignment(alignment);
+        QTextLayout layout;
+        layout.setTextOption(textOption);
+        layout.setFont(option.font);
+        layout.setText(text);
+        pOut->size = KeptTextLayouts::LayOutLines(layout, width);
+        if (width < pOut->size.width() || room.height() < pOut->size.height()) {
+            layout.setText(option.fontMetrics.elidedText(text, option.textElideMode, width));
+            pOut->size = KeptTextLayouts::LayOutLines(layout, width);
+        }
+        pOut->runs = layout.glyphRuns();
+    });
 }

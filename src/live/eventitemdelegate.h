@@ -3,15 +3,10 @@
 
 #include "core/teaminfo.h"
 #include "live/keptcellsizes.h"
+#include "live/kepttextlayouts.h"
 
-#include <QFont>
-#include <QGlyphRun>
-#include <QHash>
 #include <QItemDelegate>
-#include <QList>
 #include <QSize>
-#include <QSizeF>
-#include <memory>
 
 class EventInfoList;
 class MatchInfo;
@@ -51,30 +46,9 @@ protected:
                      const QString& text) const override;
 
 private:
-    struct LaidOutText {
-        QList<QGlyphRun> runs; // the text as drawn, elided when it did not fit
-        QSizeF size;
-    };
-    struct LayoutKey {
-        QString text;
-        int font;
-        int width;
-        int height;
-        int flags; // alignment, direction and elide mode
-        bool operator==(const LayoutKey& pOther) const {
-            return text == pOther.text && font == pOther.font && width == pOther.width &&
-                   height == pOther.height && flags == pOther.flags;
-        }
-    };
-    friend size_t qHash(const LayoutKey& pKey, size_t pSeed) {
-        return qHashMulti(pSeed, pKey.text, pKey.font, pKey.width, pKey.height, pKey.flags);
-    }
-    // The number of a font in the keys.
-    int FontNumber(const QFont& pFont) const;
-    const LaidOutText* LayoutFor(const QStyleOptionViewItem& option, const QString& text,
-                                 const QSize& room) const;
-    mutable QList<QFont> fonts; // the fonts the keys number
-    mutable QHash<LayoutKey, std::shared_ptr<LaidOutText>> layouts;
+    const KeptTextLayouts::LaidOutText* LayoutFor(const QStyleOptionViewItem& option,
+                                                  const QString& text, const QSize& room) const;
+    mutable KeptTextLayouts layouts;
     mutable KeptCellSizes sizes;
 
     EventInfoList* events;
