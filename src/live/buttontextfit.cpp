@@ -10,6 +10,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
+#include <QTextLine>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVariant>
 
@@ -39,6 +42,7 @@ int WidthOf(const QString& pText, const QFont& pFont) {
 
 QHash<ButtonTextFit::FitKey, ButtonTextFit::Fit> ButtonTextFit::fits;
 QHash<ButtonTextFit::FitKey, QSize> ButtonTextFit::textSizes;
+KeptTextLayouts ButtonTextFit::labels;
 
 void ButtonTextFit::Install(QAbstractButton* pButton) {
     pButton->setProperty(kBaseFont, pButton->font());
@@ -131,9 +135,46 @@ ButtonTextFit::Fit ButtonTextFit::FitIn(const QString& pText, const QFont& pFont
     return fit;
 }
 
+ButtonTextFit::Label ButtonTextFit::LabelIn(const QString& pText, const QFont& pFont,
+                                            const QSize& pRoom, Qt::LayoutDirection pDirection) {
+    const qint64 flags = qint64(pDirection) | qint64(KeptMeasuresDpi()) << 8;
+    const KeptTextLayouts::LaidOutText* laidOut =
+        labels.Get(pText, pFont, pRoom, flags, [&](KeptTextLayouts::LaidOutText* pOut) {
+            // One line as the painter lays out a text in a rectangle: left
+            // aligned in an unbounded width, then centred by its measures.
+            QTextOption option;
+            option.setTextDirection(pDirection);
+            option.setAlignment(Qt::AlignLeft);
+            QTextLayout layout(pText, pFont);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            qreal width = 0;
+            qreal height = 0;
+            qreal advance = 0;
+            if (line.isValid()) {
+                line.setLineWidth(0x01000000);
+                line.setPosition(QPointF(0, 0));
+                height = line.ascent() + line.descent();
+                width = line.naturalTextWidth();
+                advance = line.horizontalAdvance();
+            }
+            layout.endLayout();
+            const qreal yOffset = (pRoom.height() - height) / 2;
+            pOut->size = QSizeF(width, height);
+            pOut->offset = QPointF((pRoom.width() - advance) / 2, yOffset);
+            pOut->runs = layout.glyphRuns();
+        });
+    const QRectF room(QPointF(0, 0), QSizeF(pRoom));
+    const QRectF bounds(QPointF((pRoom.width() - laidOut->size.width()) / 2, laidOut->offset.y()),
+                        laidOut->size);
+    return Label{laidOut, !room.contains(bounds)};
+}
+
 void ButtonTextFit::ForgetFits() {
     fits.clear();
     textSizes.clear();
+    labels.Clear();
 }
 
 void ButtonTextFit::Refit(QAbstractButton* pButton) {

@@ -1,6 +1,8 @@
 #ifndef QUORRAL_BUTTONTEXTFIT_H
 #define QUORRAL_BUTTONTEXTFIT_H
 
+#include "live/kepttextlayouts.h"
+
 #include <QFont>
 #include <QHash>
 #include <QObject>
@@ -30,7 +32,16 @@ public:
     // The size a push button gives its text (mnemonics shown), measured once
     // per text, font and screen resolution.
     static QSize TextSize(const QString& pText, const QFont& pFont);
-    // Drops the kept fits and sizes (each is measured anew).
+    // A push button's one-line label as the style draws it: centred in
+    // pRoom, and clipped to it where it does not fit. Laid out once per
+    // text, font, room, direction and screen resolution.
+    struct Label {
+        const KeptTextLayouts::LaidOutText* laidOut; // its runs go at the room's top left + offset
+        bool clip;
+    };
+    static Label LabelIn(const QString& pText, const QFont& pFont, const QSize& pRoom,
+                         Qt::LayoutDirection pDirection);
+    // Drops the kept fits, sizes and labels (each is measured anew).
     static void ForgetFits();
 
 protected:
@@ -63,6 +74,7 @@ private:
     static int KeptMeasuresDpi();
     static QHash<FitKey, Fit> fits;
     static QHash<FitKey, QSize> textSizes; // keyed without a room
+    static KeptTextLayouts labels;
 };
 
 #endif

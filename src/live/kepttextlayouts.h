@@ -44,6 +44,12 @@ public:
         return laidOut.get();
     }
 
+    // Forgets every kept layout.
+    void Clear() {
+        fonts.clear();
+        layouts.clear();
+    }
+
     // Lays out pLayout's lines at pLineWidth, one below the other, as Qt's
     // item views do; with pMaxHeight above zero it stops at the line after
     // which the next would not fit, and *pLastVisibleLine tells that line

@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QSize>
 
+class QPaintEvent;
+class QStyleOptionButton;
+
 // A push button that stands for one player.
 class PlayerButton : public QPushButton {
     Q_OBJECT
@@ -20,6 +23,14 @@ public:
 
     // Read and written directly by the owners; -1 for none.
     int playerId;
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    // Paints the button as the push button paints itself with pOption. A
+    // one-line label is laid out once (see ButtonTextFit::LabelIn) and drawn
+    // where and as the style draws it: laying the text out was most of a
+    // button's paint, and the same few texts are painted all game.
+    void PaintButton(const QStyleOptionButton& pOption);
 };
 
 #endif

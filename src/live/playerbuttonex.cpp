@@ -58,13 +58,12 @@ void PlayerButtonEx::mouseReleaseEvent(QMouseEvent* event) {
 // The shades are the sheet's own; it still sets them, to the same values.
 void PlayerButtonEx::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     if (styleSheet().startsWith(QLatin1String("background-color:"))) {
         option.palette = PaintPalette(option.palette);
     }
-    painter.drawControl(QStyle::CE_PushButton, option);
+    PaintButton(option);
 }
 
 QPalette PlayerButtonEx::PaintPalette(const QPalette& pPalette) {

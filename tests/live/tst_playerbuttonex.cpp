@@ -18,6 +18,8 @@ private slots:
     void looksLikeAPlainButtonWithItsSheet_data();
     void looksLikeAPlainButtonWithItsSheet();
     void styleKeepsOnePanelPerColour();
+    void labelsPaintAsAPlainButtons_data();
+    void labelsPaintAsAPlainButtons();
     void sizeIsAPlainButtonsWithItsSheet_data();
     void sizeIsAPlainButtonsWithItsSheet();
     void clicks_data();
@@ -219,6 +221,72 @@ void TestPlayerButtonEx::styleKeepsOnePanelPerColour() {
 
 // The kept text measure gives the push button's own size, whatever the
 // text, font and colour, and after the colours changed back and forth.
+// Both kinds of player button draw their label from a kept layout; the
+// picture must be a plain push button's, for texts that sit off the pixel
+// grid, that do not fit, that run right to left, in the fonts the text fit
+// gives, and for the texts the style lays out itself.
+void TestPlayerButtonEx::labelsPaintAsAPlainButtons_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pointSize"); // 0: the application's
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("rightToLeft");
+    const QSize usual(80, 30);
+    QTest::newRow("number and name") << QStringLiteral("12 Wang") << 0 << usual << false;
+    QTest::newRow("one digit, odd sizes") << QStringLiteral("7") << 0 << QSize(79, 29) << false;
+    QTest::newRow("two digits, odd width") << QStringLiteral("23") << 0 << QSize(81, 30) << false;
+    QTest::newRow("odd height") << QStringLiteral("5 Li") << 0 << QSize(80, 31) << false;
+    QTest::newRow("wider than the button")
+        << QStringLiteral("99 Konstantinopoulos-Vasilakis") << 0 << usual << false;
+    QTest::newRow("higher than the button") << QStringLiteral("8 Ade") << 30 << usual << false;
+    QTest::newRow("large font") << QStringLiteral("14") << 18 << QSize(77, 45) << false;
+    QTest::newRow("smallest fitted font") << QStringLiteral("31 Okonkwo") << 7 << usual << false;
+    QTest::newRow("right to left") << QStringLiteral("12 Wang") << 0 << usual << true;
+    QTest::newRow("right to left, cut")
+        << QStringLiteral("4 Dimitrova-Petrova") << 0 << QSize(61, 30) << true;
+    QTest::newRow("elided") << QStringLiteral("10 Ferreira da Silva\u2026") << 0 << usual << false;
+    QTest::newRow("spaces around") << QStringLiteral("  6 Ng  ") << 0 << usual << false;
+    QTest::newRow("an ampersand") << QStringLiteral("3 Ben && Co") << 0 << usual << false;
+    QTest::newRow("two lines") << QStringLiteral("3\nBen") << 0 << QSize(80, 40) << false;
+}
+
+void TestPlayerButtonEx::labelsPaintAsAPlainButtons() {
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+    QFETCH(QSize, size);
+    QFETCH(bool, rightToLeft);
+    QWidget window;
+    window.resize(400, 60);
+    window.move(300, 300);
+    if (rightToLeft) {
+        window.setLayoutDirection(Qt::RightToLeft);
+    }
+    PlayerButton* team = new PlayerButton(&window);
+    PlayerButtonEx* player = new PlayerButtonEx(&window);
+    QPushButton* plain = new QPushButton(&window);
+    QPushButton* plainWithSheet = new QPushButton(&window);
+    plainWithSheet->setStyleSheet(player->styleSheet());
+    plainWithSheet->setAutoFillBackground(true);
+    QPushButton* const all[] = {team, player, plain, plainWithSheet};
+    int x = 0;
+    for (QPushButton* b : all) {
+        if (pointSize > 0) {
+            QFont font = b->font();
+            font.setPointSize(pointSize);
+            b->setFont(font);
+        }
+        b->setText(text);
+        b->setGeometry(x, 0, size.width(), size.height());
+        x += 100;
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Twice: a kept label must paint as a new one.
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(team->grab().toImage(), plain->grab().toImage());
+        QCOMPARE(player->grab().toImage(), plainWithSheet->grab().toImage());
+    }
+}
+
 void TestPlayerButtonEx::sizeIsAPlainButtonsWithItsSheet_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pointSize");
