@@ -61,7 +61,15 @@ void PlayerButtonEx::paintEvent(QPaintEvent* event) {
     QStyleOptionButton option;
     initStyleOption(&option);
     if (styleSheet().startsWith(QLatin1String("background-color:"))) {
-        option.palette = PaintPalette(option.palette);
+        const qint64 from = option.palette.cacheKey();
+        if (!hasPaintPalette || from != paintPaletteFrom) {
+            paintPalette = PaintPalette(option.palette);
+            paintPaletteFrom = from;
+            hasPaintPalette = true;
+        }
+        const QPalette::ColorGroup group = option.palette.currentColorGroup();
+        option.palette = paintPalette;
+        option.palette.setCurrentColorGroup(group);
     }
     PaintButton(option);
 }

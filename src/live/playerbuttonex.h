@@ -37,6 +37,13 @@ private:
     // in it, as one object shared by every button of the same colours.
     static QPalette PaintPalette(const QPalette& pPalette);
 
+    // The palette last handed to the style, and the cache key of the
+    // button's palette it was made from: finding the shared palette compares
+    // whole palettes, and the button's changes only with its colour.
+    QPalette paintPalette;
+    qint64 paintPaletteFrom = 0;
+    bool hasPaintPalette = false;
+
     QPalette savedPalette;
     QString normalStyle; // the style sheet of state 1
     int state;
