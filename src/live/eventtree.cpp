@@ -135,9 +135,26 @@ protected:
             picture = QImage(size(), format);
             picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
             picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-            QPainter picturePainter(&picture);
-            StartLikeWidget(picturePainter, this);
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &picturePainter, this);
+            // Qt hands a fill of many lines to its thread pool; for a bar a
+            // few pixels wide, waiting for the threads costs more than the
+            // fill. So the bar is drawn a band of lines at a time, each into
+            // a picture of its own that is as high as the band.
+            for (int y = 0; y < picture.height(); y += kBandLines) {
+                QImage band(picture.width(), qMin(kBandLines, picture.height() - y), format);
+                band.setDotsPerMeterX(picture.dotsPerMeterX());
+                band.setDotsPerMeterY(picture.dotsPerMeterY());
+                {
+                    QPainter bandPainter(&band);
+                    StartLikeWidget(bandPainter, this);
+                    bandPainter.translate(0, -y);
+                    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &bandPainter, this);
+                }
+                const qsizetype bytes = qMin(band.bytesPerLine(), picture.bytesPerLine());
+                for (int line = 0; line < band.height(); ++line) {
+                    std::memcpy(picture.scanLine(y + line), band.constScanLine(line),
+                                size_t(bytes));
+                }
+            }
             pictureKey = key;
             pictureFont = font();
         }
@@ -153,6 +170,9 @@ protected:
     }
 
 private:
+    // Fewer lines than a fill that Qt shares out among its threads.
+    static constexpr int kBandLines = 64;
+
     // The handle's place and whether either end is reached (the arrows
     // show it).
     QList<int> Look() const {

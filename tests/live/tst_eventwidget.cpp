@@ -369,6 +369,68 @@ private slots:
         }
     }
 
+    // The list's bars paint from a picture they keep, drawn in bands; it
+    // must be what the style draws for a plain bar of the same place and
+    // state, for handles long and short, at either end, across and down.
+    void barsPaintAsAPlainBar_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("atTop");
+        QTest::newRow("a few rows, a long handle") << 60 << 700 << 500 << false;
+        QTest::newRow("a long match, a short handle") << 600 << 700 << 500 << false;
+        QTest::newRow("at the top") << 600 << 700 << 500 << true;
+        QTest::newRow("both bars, a low list") << 600 << 260 << 230 << false;
+        QTest::newRow("a tall list") << 300 << 700 << 900 << false;
+    }
+
+    void barsPaintAsAPlainBar() {
+        QFETCH(int, rows);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, atTop);
+        QVERIFY(Db::Transaction());
+        for (int i = 0; i < rows; ++i) {
+            fx.Append(1 + i / 400, 6000 - i, fx.team1, fx.alice, EventInfo::Steal, 0);
+        }
+        QVERIFY(Db::Commit());
+        auto widget = NewWidget();
+        widget->resize(width, height);
+        QTreeWidget* tree = widget->GetEventTree();
+        QTest::mouseMove(tree->viewport(), QPoint(5, 5));
+        QCoreApplication::processEvents();
+        QScrollBar* bars[] = {tree->verticalScrollBar(), tree->horizontalScrollBar()};
+        if (atTop) {
+            bars[0]->setValue(bars[0]->minimum());
+        } else {
+            bars[0]->setValue(bars[0]->maximum());
+        }
+        QCoreApplication::processEvents();
+        int compared = 0;
+        for (QScrollBar* bar : bars) {
+            if (!bar->isVisible()) {
+                continue;
+            }
+            // Twice: the second paint copies the kept picture.
+            const QImage first = bar->grab().toImage();
+            const QImage kept = bar->grab().toImage();
+            QScrollBar plain(bar->orientation(), bar->parentWidget());
+            plain.setGeometry(bar->geometry());
+            plain.setRange(bar->minimum(), bar->maximum());
+            plain.setPageStep(bar->pageStep());
+            plain.setSingleStep(bar->singleStep());
+            plain.setValue(bar->value());
+            plain.setLayoutDirection(bar->layoutDirection());
+            plain.show();
+            const QImage expected = plain.grab().toImage();
+            // The kept picture is opaque, so the bar grabs without alpha.
+            QCOMPARE(first.convertToFormat(expected.format()), expected);
+            QCOMPARE(kept.convertToFormat(expected.format()), expected);
+            ++compared;
+        }
+        QCOMPARE(compared, width < 700 ? 2 : 1);
+    }
+
     // A new event is a row at the end, taken into the list's layout in
     // place; the list then answers as a whole layout of its rows makes it,
     // for the place of every row, the rows above and below, the scroll bar
