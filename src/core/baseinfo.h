@@ -13,6 +13,9 @@ public:
 
     // Shows the database warning box for the query's last error; always false.
     static bool ShowDatabaseError(const QSqlQuery& query);
+    // The error text of the last box shown, and none from then on: what a
+    // refused action reports as its cause.
+    static QString TakeDatabaseError();
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "core/teaminfo.h"
 #include "core/userpath.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -302,24 +303,42 @@ qint64 g_ChangesAtBegin = -1;
 bool g_WriteFailed = false;
 QString g_CommitError;
 
+// The program's own connection, or null when it is not SQLite's.
+sqlite3* Connection() {
+    const QVariant handle = DefaultDb().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        return nullptr;
+    }
+    return *static_cast<sqlite3* const*>(handle.data());
+}
+
 // Rows changed on this connection since it opened: tells a commit that
 // wrote something from an empty one. Read from the connection itself, so an
 // action costs no extra statement.
-qint64 TotalChanges() {
-    const QVariant handle = DefaultDb().driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        return -1;
-    }
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.data());
-    return connection ? sqlite3_total_changes64(connection) : -1;
+qint64 TotalChanges(sqlite3* pConnection) {
+    return pConnection ? sqlite3_total_changes64(pConnection) : -1;
 }
 } // namespace
 
 bool Db::Transaction() {
-    if (!DefaultDb().transaction()) {
+    sqlite3* connection = Connection();
+    // Inside an open transaction a BEGIN can only fail, and its error would
+    // stand as the connection's last one: the scope asking owns none.
+    if (connection && !sqlite3_get_autocommit(connection)) {
         return false;
     }
-    g_ChangesAtBegin = TotalChanges();
+    if (!connection) {
+        if (!DefaultDb().transaction()) {
+            return false;
+        }
+    } else {
+        // Kept prepared, as every input begins one.
+        RecordSql::KeptStatement begin(QStringLiteral("BEGIN"));
+        if (!begin.Query().exec()) {
+            return false;
+        }
+    }
+    g_ChangesAtBegin = TotalChanges(connection);
     g_WriteFailed = false;
     return true;
 }
@@ -330,12 +349,27 @@ bool Db::Commit() {
         g_WriteFailed = false;
         return false;
     }
-    const qint64 changes = TotalChanges();
-    const bool committed = DefaultDb().commit();
+    sqlite3* connection = Connection();
+    const qint64 changes = TotalChanges(connection);
+    bool committed = false;
+    if (connection) {
+        RecordSql::KeptStatement commit(QStringLiteral("COMMIT"));
+        committed = commit.Query().exec();
+        // Worded as the driver words a refused commit.
+        g_CommitError =
+            committed
+                ? QString()
+                : QSqlError(
+                      QCoreApplication::translate("QSQLiteDriver", "Unable to commit transaction"),
+                      commit.Query().lastError().databaseText(), QSqlError::TransactionError)
+                      .text();
+    } else {
+        committed = DefaultDb().commit();
+        g_CommitError = committed ? QString() : DefaultDb().lastError().text();
+    }
     if (committed && (changes < 0 || changes != g_ChangesAtBegin)) {
         ++g_CommitCount;
     }
-    g_CommitError = committed ? QString() : DefaultDb().lastError().text();
     return committed;
 }
 

@@ -113,11 +113,14 @@ void MatchStore::DoPlayerStatsModified(int pPlayerId) {
 }
 
 void MatchStore::StoreChanges() {
+    // The action's commit is refused and reported as a whole, with the cause
+    // the refused row gave.
+    BaseInfo::TakeDatabaseError();
+    auto refused = [] { Db::NoteWriteFailure(BaseInfo::TakeDatabaseError()); };
     if (matchDirty) {
         matchDirty = false;
         if (!matchInfo->Update()) {
-            // The action's commit is refused and reported as a whole.
-            Db::NoteWriteFailure(QString());
+            refused();
         }
     }
     for (int side = 0; side < 2; ++side) {
@@ -130,7 +133,7 @@ void MatchStore::StoreChanges() {
             }
             PlayerStatsInfo stats = lists[side]->At(index);
             if (!stats.Update()) {
-                Db::NoteWriteFailure(QString());
+                refused();
             }
         }
     }

@@ -7,12 +7,14 @@
 #include "core/ruleinfo.h"
 #include "core/seasoninfo.h"
 #include "core/teaminfo.h"
+#include "sqltrace.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -393,6 +395,59 @@ private slots:
 
         QVERIFY(!Db::Commit()); // none open
         QCOMPARE(Db::CommitCount(), before + 1);
+    }
+
+    // A begin asked for inside an open transaction owns none and runs no
+    // statement, so it leaves no error behind; a refused commit reads as
+    // the driver words it.
+    void nestedBeginRunsNothing() {
+        QVERIFY(Db::Initialize());
+        QVERIFY(Db::Transaction());
+        {
+            SqlTrace trace;
+            QVERIFY(trace.IsActive());
+            QVERIFY(!Db::Transaction());
+            QCOMPARE(trace.Statements(), 0);
+        }
+        QVERIFY(!QSqlDatabase::database().lastError().isValid());
+        QVERIFY(Db::Commit());
+
+        SeasonInfo season;
+        season.SetSeasonName(QStringLiteral("refused"));
+        season.SetRuleId(1);
+        QVERIFY(Db::Transaction());
+        QVERIFY(season.Insert());
+        {
+            QSqlDatabase reader =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+            reader.setDatabaseName(QSqlDatabase::database().databaseName());
+            reader.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QVERIFY(reader.open());
+            QSqlQuery hold(reader);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN")));
+            QVERIFY(hold.exec(QStringLiteral("SELECT count(*) FROM season")));
+            QVERIFY(hold.next());
+            QSqlQuery timeout;
+            QVERIFY(timeout.exec(QStringLiteral("PRAGMA busy_timeout")) && timeout.next());
+            const int waited = timeout.value(0).toInt();
+            timeout.finish();
+            QVERIFY(QSqlQuery().exec(QStringLiteral("PRAGMA busy_timeout=0")));
+            QVERIFY(!Db::Commit());
+            QVERIFY(QSqlQuery().exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(waited)));
+            QCOMPARE(Db::LastCommitError(),
+                     QStringLiteral("database is locked Unable to commit transaction"));
+            hold.exec(QStringLiteral("ROLLBACK"));
+            hold.finish();
+            reader.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+        QVERIFY(Db::Commit());
+        // Kept through the refused commit, stored by the next one.
+        QSqlQuery stored;
+        QVERIFY(
+            stored.exec(QStringLiteral("SELECT count(*) FROM season WHERE seasonname='refused'")));
+        QVERIFY(stored.next());
+        QCOMPARE(stored.value(0).toInt(), 1);
     }
 
     void databaseErrorBox() {

@@ -1,5 +1,6 @@
 #include "matchfixture.h"
 
+#include "core/db.h"
 #include "core/matchstore.h"
 #include "core/playerstatsinfolist.h"
 
@@ -87,6 +88,28 @@ private slots:
         // Closing writes every row: each refused one is reported.
         store->StoreAll();
         QCOMPARE(statsFailed.size(), list1->Count() + list2->Count());
+    }
+
+    // The report names what refused the row, not an error the connection
+    // met earlier (a nested begin refused inside the action's own).
+    void refusedRowGivesItsCause() {
+        QSqlQuery trigger;
+        QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON match "
+                                            "BEGIN SELECT RAISE(ABORT, 'no score today'); END")));
+        trigger.finish();
+        QSignalSpy notStored(store.get(), &MatchStore::OnActionNotStored);
+        {
+            MatchStore::Action action(store.get());
+            {
+                DbWriteScope nested;
+                QVERIFY(!nested.Owns());
+            }
+            match.SetTeam1Score(5);
+        }
+        QCOMPARE(notStored.size(), 1);
+        const QString reason = notStored.at(0).at(0).toString();
+        QVERIFY2(reason.contains(QStringLiteral("no score today")), qPrintable(reason));
+        QCOMPARE(MatchColumn(m.matchId, "team1score").toInt(), 0);
     }
 };
 
