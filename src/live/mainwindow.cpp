@@ -26,6 +26,7 @@
 #include "live/playerstatswidget.h"
 #include "live/quickguidewidget.h"
 #include "live/scoreboardwidget.h"
+#include "live/steadyfocusbuttons.h"
 #include "live/systemstatuswidget.h"
 #include "live/teambuttonwidget.h"
 #include "live/teamscoreeditwidget.h"
@@ -92,6 +93,7 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
         return;
     }
     CreateActions();
+    (new SteadyFocusButtons(this))->WatchAll(this);
     liveData = new LiveData(seasonName, cptTimerManager, shtTimerManager, matchInfo, team1List,
                             team2List, eventInfoList);
     connect(scorer, &MatchScorer::OnLineupChanged, this, &MainWindow::RefreshTeamWidgets);

@@ -1,6 +1,7 @@
 #include "live/playerbutton.h"
 
 #include "live/buttontextfit.h"
+#include "live/steadyfocusbuttons.h"
 
 #include <QApplication>
 #include <QGlyphRun>
@@ -34,28 +35,7 @@ bool StyleDrawsPlainLabel(const QPushButton* pButton, const QStyleOptionButton& 
         (pOption.state & QStyle::State_KeyboardFocusChange)) {
         return false;
     }
-    auto isFusion = [](const QStyle* pStyle) {
-        return pStyle && qstrcmp(pStyle->metaObject()->className(), "QFusionStyle") == 0;
-    };
-    const QStyle* style = pButton->style();
-    if (isFusion(style)) {
-        return true;
-    }
-    if (qstrcmp(style->metaObject()->className(), "QStyleSheetStyle") != 0 ||
-        !isFusion(QApplication::style()) || !qApp->styleSheet().isEmpty()) {
-        return false;
-    }
-    const QString sheet = pButton->styleSheet();
-    if (!sheet.startsWith(QLatin1String("background-color:")) || sheet.contains(QLatin1Char(';')) ||
-        sheet.contains(QLatin1Char('{'))) {
-        return false;
-    }
-    for (const QWidget* w = pButton->parentWidget(); w; w = w->parentWidget()) {
-        if (!w->styleSheet().isEmpty()) {
-            return false;
-        }
-    }
-    return true;
+    return SteadyFocusButtons::DrawnByFusion(pButton);
 }
 } // namespace
 
