@@ -5,6 +5,7 @@
 #include "core/matchinfo.h"
 #include "core/playerstatsinfo.h"
 #include "core/playerstatsinfolist.h"
+#include "live/layerformat.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,9 @@
 #include <QStyle>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QTransform>
+#include <QTreeView>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -261,16 +265,101 @@ void EventItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         QItemDelegate::paint(painter, option, index);
         return;
     }
+    const QVariant value = index.data(Qt::DisplayRole);
+    const QString text = value.isValid() && !value.isNull() ? value.toString() : QString();
+    if (PaintKept(painter, opt, index, text)) {
+        return;
+    }
     painter->save();
     if (hasClipping()) {
         painter->setClipRect(opt.rect);
     }
-    const QVariant value = index.data(Qt::DisplayRole);
-    const QString text = value.isValid() && !value.isNull() ? value.toString() : QString();
     drawBackground(painter, opt, index);
     drawDisplay(painter, opt, opt.rect, text);
     drawFocus(painter, opt, opt.rect);
     painter->restore();
+}
+
+bool EventItemDelegate::PaintKept(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index, const QString& text) const {
+    // Only where the copy equals drawing there: on whole pixels, inside the
+    // cell, over a background known to be one colour.
+    const QRect& rect = option.rect;
+    if (!hasClipping() || rect.isEmpty() ||
+        (option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
+        (option.features & QStyleOptionViewItem::WrapText) || text.contains(QLatin1Char('\n')) ||
+        text.contains(QChar::LineSeparator) || !painter->paintEngine() ||
+        painter->paintEngine()->type() != QPaintEngine::Raster || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver || !painter->device() ||
+        painter->device()->devicePixelRatio() != 1) {
+        return false;
+    }
+    const QTransform transform = painter->deviceTransform();
+    if (transform.type() > QTransform::TxTranslate ||
+        transform.dx() != std::round(transform.dx()) ||
+        transform.dy() != std::round(transform.dy())) {
+        return false;
+    }
+    QPalette::ColorGroup group =
+        option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) {
+        group = QPalette::Inactive;
+    }
+    const bool selected = option.state & QStyle::State_Selected;
+    auto solid = [](const QBrush& pBrush) {
+        return pBrush.style() == Qt::SolidPattern && pBrush.color().alpha() == 255;
+    };
+    QColor under;
+    if (selected) {
+        // The cell fills itself with the highlight first.
+        const QBrush& fill = option.palette.brush(group, QPalette::Highlight);
+        if (!solid(fill)) {
+            return false;
+        }
+        under = fill.color();
+    } else {
+        // Under a plain row of a flat list lies the list's own background,
+        // which Qt fills in before the rows are drawn.
+        const auto* view = qobject_cast<const QTreeView*>(option.widget);
+        if (!view || view->alternatingRowColors() || view->rootIsDecorated() ||
+            (option.features & QStyleOptionViewItem::Alternate) ||
+            index.data(Qt::BackgroundRole).isValid() ||
+            qstrcmp(view->style()->metaObject()->className(), "QFusionStyle") != 0 ||
+            !view->viewport()->autoFillBackground()) {
+            return false;
+        }
+        const QWidget* port = view->viewport();
+        const QBrush& fill = port->palette().brush(port->backgroundRole());
+        if (!solid(fill)) {
+            return false;
+        }
+        under = fill.color();
+    }
+    const KeptTextLayouts::LaidOutText* laidOut = nullptr;
+    if (!text.isEmpty()) {
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        const int margin =
+            style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+        laidOut = LayoutFor(option, text, rect.adjusted(margin, 0, -margin, 0).size());
+    }
+    const QColor pen =
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    const KeptCellPictures::Key key{layouts.Generation(),
+                                    laidOut,
+                                    rect.size(),
+                                    under.rgba(),
+                                    pen.rgba(),
+                                    int(LayerFormat(*painter)),
+                                    int(painter->renderHints())};
+    const QImage& picture = pictures.Get(key, [&](QImage& pPicture) {
+        QPainter cell(&pPicture);
+        cell.setRenderHints(painter->renderHints());
+        cell.translate(-rect.topLeft());
+        drawBackground(&cell, option, index);
+        drawDisplay(&cell, option, rect, text);
+    });
+    painter->drawImage(rect.topLeft(), picture);
+    return true;
 }
 
 void EventItemDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewItem& option,

@@ -2,6 +2,7 @@
 #define QUORRAL_EVENTITEMDELEGATE_H
 
 #include "core/teaminfo.h"
+#include "live/keptcellpictures.h"
 #include "live/keptcellsizes.h"
 #include "live/kepttextlayouts.h"
 
@@ -46,10 +47,15 @@ protected:
                      const QString& text) const override;
 
 private:
+    // Paints a plain text cell from its kept picture when a copy of it
+    // equals drawing it there; false when the cell is to be drawn.
+    bool PaintKept(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                   const QString& text) const;
     const KeptTextLayouts::LaidOutText* LayoutFor(const QStyleOptionViewItem& option,
                                                   const QString& text, const QSize& room) const;
     mutable KeptTextLayouts layouts;
     mutable KeptCellSizes sizes;
+    mutable KeptCellPictures pictures;
 
     EventInfoList* events;
     MatchInfo* match;

@@ -39,6 +39,7 @@ int KeptTextLayouts::FontNumber(const QFont& pFont) {
         // A new numbering forgets the old keys.
         fonts.clear();
         layouts.clear();
+        ++generation;
     }
     if (font < 0) {
         font = int(fonts.size());

@@ -37,6 +37,7 @@ public:
         }
         if (layouts.size() >= kMaxLayouts) {
             layouts.clear();
+            ++generation;
         }
         auto laidOut = std::make_shared<LaidOutText>();
         pLayOut(laidOut.get());
@@ -48,7 +49,12 @@ public:
     void Clear() {
         fonts.clear();
         layouts.clear();
+        ++generation;
     }
+
+    // Changes whenever kept layouts are forgotten: a layout's address names
+    // it only within one generation.
+    quint64 Generation() const { return generation; }
 
     // Lays out pLayout's lines at pLineWidth, one below the other, as Qt's
     // item views do; with pMaxHeight above zero it stops at the line after
@@ -82,6 +88,7 @@ private:
 
     QList<QFont> fonts; // the fonts the keys number
     QHash<Key, std::shared_ptr<LaidOutText>> layouts;
+    quint64 generation = 0;
 };
 
 #endif

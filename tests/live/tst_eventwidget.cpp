@@ -208,6 +208,89 @@ private slots:
         QCOMPARE(ours, expected);
     }
 
+    // Cells the list paints again (a click moves the current row, a new row,
+    // the window losing its focus) are copied from kept pictures: what the
+    // screen shows must be what the plain delegate paints, pixel for pixel.
+    void cellsOnScreenAsThePlainDelegate_data() {
+        QTest::addColumn<int>("columnWidth"); // 0: the fitted widths
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("inactive");
+        QTest::newRow("fitted") << 0 << false << false;
+        QTest::newRow("narrow columns, texts elided") << 34 << false << false;
+        QTest::newRow("right to left") << 0 << true << false;
+        QTest::newRow("window without the focus") << 0 << false << true;
+        QTest::newRow("right to left, elided, no focus") << 40 << true << true;
+    }
+
+    void cellsOnScreenAsThePlainDelegate() {
+        QFETCH(int, columnWidth);
+        QFETCH(bool, rightToLeft);
+        QFETCH(bool, inactive);
+        for (int i = 0; i < 4; ++i) {
+            fx.Append(1, 4505 - i, fx.team1, fx.alice, EventInfo::Shot, EventInfo::TwoPointMade);
+            fx.Append(2, 1234 - i, fx.team2, fx.cara, EventInfo::Steal, 0);
+            fx.Append(3, 599, fx.team1, fx.bea, EventInfo::Substitution, EventInfo::Out);
+        }
+        auto widget = NewWidget();
+        QTreeWidget* tree = widget->GetEventTree();
+        if (rightToLeft) {
+            tree->setLayoutDirection(Qt::RightToLeft);
+        }
+        if (columnWidth > 0) {
+            for (int c = 0; c < tree->columnCount(); ++c) {
+                tree->header()->resizeSection(c, columnWidth);
+            }
+        }
+        widget->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(widget.get()));
+        auto settle = [] {
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+        };
+        auto compare = [&] {
+            settle();
+            const QRect port(tree->viewport()->mapTo(widget.get(), QPoint(0, 0)),
+                             tree->viewport()->size());
+            const QImage shown = widget->screen()
+                                     ->grabWindow(widget->winId())
+                                     .toImage()
+                                     .copy(port)
+                                     .convertToFormat(QImage::Format_RGB32);
+            QAbstractItemDelegate* delegate = tree->itemDelegate();
+            QItemDelegate plain;
+            tree->setItemDelegate(&plain);
+            const QImage expected =
+                tree->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            tree->setItemDelegate(delegate);
+            settle();
+            return shown == expected;
+        };
+        QVERIFY(compare());
+        // The same cells selected and not, on one row and then another.
+        for (int row : {1, 4, 7, 4, 10, 1}) {
+            const QRect place = tree->visualItemRect(tree->topLevelItem(row));
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, place.center());
+            QVERIFY2(compare(), qPrintable(QStringLiteral("after a click on row %1").arg(row)));
+        }
+        fx.Append(4, 100, fx.team2, fx.cara, EventInfo::Shot, EventInfo::TwoPointMade);
+        QVERIFY2(compare(), "after a new row");
+        // Away from the cells: none shows its focus frame.
+        widget->setFocus();
+        QVERIFY2(compare(), "after the list lost the focus");
+        QWidget other;
+        if (inactive) {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY2(compare(), "after the window lost the focus");
+            const QRect place = tree->visualItemRect(tree->topLevelItem(7));
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, place.center());
+            QVERIFY2(compare(), "after a click in a window without the focus");
+        }
+    }
+
     // The list asks its delegate for a row's size at every layout; a kept
     // size must be the plain delegate's, for each kind of cell, asked twice.
     void cellSizesAreThePlainDelegates_data() {

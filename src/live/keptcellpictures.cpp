@@ -1,0 +1,6 @@
+#include "live/keptcellpictures.h"
+
+void KeptCellPictures::Clear() {
+    pictures.clear();
+    bytes = 0;
+}
