@@ -68,15 +68,22 @@ void TeamButtonWidget::SetTeamName(const QString& name) {
 }
 
 void TeamButtonWidget::UpdatePlayers() {
-    QList<PlayerStatsInfo> sorted;
-    if (onCourtPlayers)
-        sorted = *onCourtPlayers;
-    std::stable_sort(sorted.begin(), sorted.end(), PlayerStatsInfo::LessThanByNumber);
+    // Sorted by reference: a record is a QObject, and copying one is dear.
+    QList<const PlayerStatsInfo*> sorted;
+    if (onCourtPlayers) {
+        for (const PlayerStatsInfo& player : *onCourtPlayers) {
+            sorted.append(&player);
+        }
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const PlayerStatsInfo* pA, const PlayerStatsInfo* pB) {
+                         return PlayerStatsInfo::LessThanByNumber(*pA, *pB);
+                     });
 
     for (int i = 0; i < playerButtons.size(); ++i) {
         PlayerButton* button = playerButtons.at(i);
         if (i < sorted.size()) {
-            const PlayerStatsInfo& player = sorted.at(i);
+            const PlayerStatsInfo& player = *sorted.at(i);
             button->playerId = player.GetPlayerId();
             button->setText(PlainButtonText(player.GetPlayerNumber() + QStringLiteral(" ") +
                                             player.GetPlayerName()));
