@@ -32,6 +32,38 @@ void AddResult(QComboBox* combo, const QString& text, int result) {
     combo->addItem(text, result);
 }
 
+// A cell whose text is one line, which is drawn from a kept layout; the
+// others are drawn by the base class.
+bool OneLine(const QStyleOptionViewItem& pOption, const QString& pText) {
+    return !(pOption.features & QStyleOptionViewItem::WrapText) &&
+           !pText.contains(QLatin1Char('\n')) && !pText.contains(QChar::LineSeparator);
+}
+
+// The palette group a cell is drawn with, as the base class picks it.
+QPalette::ColorGroup GroupOf(const QStyleOptionViewItem& pOption) {
+    QPalette::ColorGroup group =
+        pOption.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(pOption.state & QStyle::State_Active)) {
+        group = QPalette::Inactive;
+    }
+    return group;
+}
+
+// The colour of a cell's text.
+QColor TextColour(const QStyleOptionViewItem& pOption) {
+    return pOption.palette.color(GroupOf(pOption), pOption.state & QStyle::State_Selected
+                                                       ? QPalette::HighlightedText
+                                                       : QPalette::Text);
+}
+
+// The room of a cell's text: the cell without the margins of a focus frame.
+QRect TextRoom(const QStyleOptionViewItem& pOption, const QRect& pRect) {
+    const QStyle* style = pOption.widget ? pOption.widget->style() : QApplication::style();
+    const int margin =
+        style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pOption.widget) + 1;
+    return pRect.adjusted(margin, 0, -margin, 0);
+}
+
 } // namespace
 
 EventItemDelegate::EventItemDelegate(QObject* parent, EventInfoList* events, MatchInfo* match,
@@ -287,8 +319,7 @@ bool EventItemDelegate::PaintKept(QPainter* painter, const QStyleOptionViewItem&
     const QRect& rect = option.rect;
     if (!hasClipping() || rect.isEmpty() ||
         (option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
-        (option.features & QStyleOptionViewItem::WrapText) || text.contains(QLatin1Char('\n')) ||
-        text.contains(QChar::LineSeparator) || !painter->paintEngine() ||
+        !OneLine(option, text) || !painter->paintEngine() ||
         painter->paintEngine()->type() != QPaintEngine::Raster || painter->opacity() != 1.0 ||
         painter->compositionMode() != QPainter::CompositionMode_SourceOver || !painter->device() ||
         painter->device()->devicePixelRatio() != 1) {
@@ -300,11 +331,7 @@ bool EventItemDelegate::PaintKept(QPainter* painter, const QStyleOptionViewItem&
         transform.dy() != std::round(transform.dy())) {
         return false;
     }
-    QPalette::ColorGroup group =
-        option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) {
-        group = QPalette::Inactive;
-    }
+    const QPalette::ColorGroup group = GroupOf(option);
     const bool selected = option.state & QStyle::State_Selected;
     auto solid = [](const QBrush& pBrush) {
         return pBrush.style() == Qt::SolidPattern && pBrush.color().alpha() == 255;
@@ -337,13 +364,9 @@ bool EventItemDelegate::PaintKept(QPainter* painter, const QStyleOptionViewItem&
     }
     const KeptTextLayouts::LaidOutText* laidOut = nullptr;
     if (!text.isEmpty()) {
-        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-        const int margin =
-            style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
-        laidOut = LayoutFor(option, text, rect.adjusted(margin, 0, -margin, 0).size());
+        laidOut = LayoutFor(option, text, TextRoom(option, rect).size());
     }
-    const QColor pen =
-        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor pen = TextColour(option);
     const KeptCellPictures::Key key{layouts.Generation(),
                                     laidOut,
                                     rect.size(),
@@ -364,22 +387,15 @@ bool EventItemDelegate::PaintKept(QPainter* painter, const QStyleOptionViewItem&
 
 void EventItemDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QRect& rect, const QString& text) const {
-    if ((option.features & QStyleOptionViewItem::WrapText) || text.contains(QLatin1Char('\n')) ||
-        text.contains(QChar::LineSeparator)) {
+    if (!OneLine(option, text)) {
         QItemDelegate::drawDisplay(painter, option, rect, text);
         return;
     }
-    QPalette::ColorGroup group =
-        option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) {
-        group = QPalette::Inactive;
-    }
+    const QPalette::ColorGroup group = GroupOf(option);
     if (option.state & QStyle::State_Selected) {
         painter->fillRect(rect, option.palette.brush(group, QPalette::Highlight));
-        painter->setPen(option.palette.color(group, QPalette::HighlightedText));
-    } else {
-        painter->setPen(option.palette.color(group, QPalette::Text));
     }
+    painter->setPen(TextColour(option));
     if (text.isEmpty()) {
         return;
     }
@@ -389,9 +405,7 @@ void EventItemDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewIte
         painter->drawRect(rect.adjusted(0, 0, -1, -1));
         painter->restore();
     }
-    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
-    const QRect textRect = rect.adjusted(margin, 0, -margin, 0);
+    const QRect textRect = TextRoom(option, rect);
     const KeptTextLayouts::LaidOutText* laidOut = LayoutFor(option, text, textRect.size());
     const QSize layoutSize(textRect.width(), int(laidOut->size.height()));
     const QRect layoutRect =
