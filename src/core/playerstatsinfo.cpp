@@ -2,6 +2,7 @@
 
 #include "core/recordsql.h"
 
+#include <QList>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -35,8 +36,17 @@ const char* const kCounterColumns[] = {"onepointmiss",
                                        "block",
                                        "steal"};
 
-QString Placeholder(const char* column) {
-    return QLatin1Char(':') + QLatin1String(column);
+// Built once: putting each placeholder together anew was most of binding a
+// row, and every stored input binds one or two rows.
+const QString& CounterPlaceholder(int pCounter) {
+    static const QList<QString> placeholders = [] {
+        QList<QString> all;
+        for (const char* column : kCounterColumns) {
+            all.append(QLatin1Char(':') + QLatin1String(column));
+        }
+        return all;
+    }();
+    return placeholders.at(pCounter);
 }
 } // namespace
 
@@ -172,7 +182,7 @@ void PlayerStatsInfo::BindColumns(QSqlQuery& query) const {
     query.bindValue(QStringLiteral(":playernumber"), SqlText(mPlayerNumber));
     query.bindValue(QStringLiteral(":playername"), SqlText(mPlayerName));
     for (int i = 0; i < CounterCount; ++i) {
-        query.bindValue(Placeholder(kCounterColumns[i]), mCounters[i]);
+        query.bindValue(CounterPlaceholder(i), mCounters[i]);
     }
     query.bindValue(QStringLiteral(":oncourttime"), mOnCourtTime);
     query.bindValue(QStringLiteral(":isoncourt"), mIsOnCourt);
