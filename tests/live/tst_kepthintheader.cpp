@@ -3,9 +3,25 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <functional>
+
+namespace {
+// Counts what the header reads of the model.
+class CountingModel : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+    QVariant headerData(int pSection, Qt::Orientation pOrientation, int pRole) const override {
+        ++reads;
+        return QStandardItemModel::headerData(pSection, pOrientation, pRole);
+    }
+    mutable int reads = 0;
+};
+} // namespace
 
 // A tree's header keeps its size between changes that do not touch what its
 // sections are measured by, and follows every change that does.
@@ -82,6 +98,86 @@ private slots:
             t.setStyleSheet(QStringLiteral("QHeaderView::section { padding: 2px; }"));
         });
         QVERIFY2(same(), "another style sheet");
+    }
+
+    // The same through a model of the program's own kind, for both kinds of
+    // header: what the model says of its header and its sections reaches the
+    // kept size, and rows alone do not make a column header read anything.
+    void sizeFollowsTheModel_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("columns") << int(Qt::Horizontal);
+        QTest::newRow("rows") << int(Qt::Vertical);
+    }
+    void sizeFollowsTheModel() {
+        QFETCH(int, orientation);
+        const auto o = Qt::Orientation(orientation);
+        CountingModel keptModel(3, 3);
+        QStandardItemModel plainModel(3, 3);
+        QTableView kept;
+        QTableView plain;
+        QHeaderView* keptHeader = new KeptHintHeader(
+            o == Qt::Horizontal ? kept.horizontalHeader() : kept.verticalHeader(), &kept);
+        if (o == Qt::Horizontal) {
+            kept.setHorizontalHeader(keptHeader);
+        } else {
+            kept.setVerticalHeader(keptHeader);
+        }
+        kept.setModel(&keptModel);
+        plain.setModel(&plainModel);
+        QHeaderView* plainHeader =
+            o == Qt::Horizontal ? plain.horizontalHeader() : plain.verticalHeader();
+
+        auto both = [&](const std::function<void(QStandardItemModel&)>& pChange) {
+            pChange(keptModel);
+            pChange(plainModel);
+            QCoreApplication::processEvents();
+        };
+        auto same = [&] {
+            const QSize expected = plainHeader->sizeHint();
+            return keptHeader->sizeHint() == expected && keptHeader->sizeHint() == expected;
+        };
+        const QString wide = QStringLiteral("A much longer label\nof two lines");
+
+        QVERIFY2(same(), "at first");
+        both([&](QStandardItemModel& m) { m.setHeaderData(1, o, wide); });
+        QVERIFY2(same(), "a longer label");
+        both([&](QStandardItemModel& m) {
+            QFont font = kept.font();
+            font.setPointSize(font.pointSize() * 3);
+            m.setHeaderData(2, o, font, Qt::FontRole);
+        });
+        QVERIFY2(same(), "a section's own font");
+        both([&](QStandardItemModel& m) {
+            if (o == Qt::Horizontal) {
+                m.insertColumn(0);
+            } else {
+                m.insertRow(0);
+            }
+            m.setHeaderData(0, o, wide + wide);
+        });
+        QVERIFY2(same(), "a new section");
+        both([&](QStandardItemModel& m) {
+            if (o == Qt::Horizontal) {
+                m.removeColumns(0, 3);
+            } else {
+                m.removeRows(0, 3);
+            }
+        });
+        QVERIFY2(same(), "the wide sections removed");
+        both([&](QStandardItemModel& m) {
+            m.clear();
+            m.setRowCount(2);
+            m.setColumnCount(2);
+            m.setHeaderData(1, o, wide);
+        });
+        QVERIFY2(same(), "the model reset");
+
+        if (o == Qt::Horizontal) {
+            const int before = keptModel.reads;
+            both([](QStandardItemModel& m) { m.insertRow(m.rowCount()); });
+            QVERIFY(same());
+            QCOMPARE(keptModel.reads, before);
+        }
     }
 };
 
