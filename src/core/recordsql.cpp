@@ -98,9 +98,9 @@ RecordSql::KeptStatement::KeptStatement(const QString& statement) {
         return;
     }
     // Not kept: as an unprepared statement fails, so does this one.
-    own = QSqlQuery(db);
-    own.prepare(statement);
-    query = &own;
+    own = std::make_unique<QSqlQuery>(db);
+    own->prepare(statement);
+    query = own.get();
 }
 
 RecordSql::KeptStatement::~KeptStatement() {

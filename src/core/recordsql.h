@@ -58,7 +58,9 @@ public:
 private:
     std::shared_ptr<Entry> entry;
     QSqlQuery* query = nullptr;
-    QSqlQuery own;
+    // Made only when the statement is not kept: an empty query makes a
+    // driver result of its own, which cost more than the lookup.
+    std::unique_ptr<QSqlQuery> own;
 };
 
 // Forgets every kept statement (before the connection closes).
