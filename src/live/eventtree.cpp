@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QList>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPair>
 #include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
@@ -131,35 +133,82 @@ protected:
         QPainter painter(this);
         const QImage::Format format = LayerFormat(painter);
         const QList<qint64> key = PictureKey(option, format);
+        const QRect slider = SliderRect();
         if (picture.isNull() || key != pictureKey || font() != pictureFont) {
             picture = QImage(size(), format);
             picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
             picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-            // Qt hands a fill of many lines to its thread pool; for a bar a
-            // few pixels wide, waiting for the threads costs more than the
-            // fill. So the bar is drawn a band of lines at a time, each into
-            // a picture of its own that is as high as the band.
-            for (int y = 0; y < picture.height(); y += kBandLines) {
-                QImage band(picture.width(), qMin(kBandLines, picture.height() - y), format);
-                band.setDotsPerMeterX(picture.dotsPerMeterX());
-                band.setDotsPerMeterY(picture.dotsPerMeterY());
-                {
-                    QPainter bandPainter(&band);
-                    StartLikeWidget(bandPainter, this);
-                    bandPainter.translate(0, -y);
-                    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &bandPainter, this);
-                }
-                const qsizetype bytes = qMin(band.bytesPerLine(), picture.bytesPerLine());
-                for (int line = 0; line < band.height(); ++line) {
-                    std::memcpy(picture.scanLine(y + line), band.constScanLine(line),
-                                size_t(bytes));
-                }
-            }
+            DrawLines(option, 0, picture.height());
             pictureKey = key;
             pictureFont = font();
+        } else if (slider != pictureSlider) {
+            if (OnlyHandleLinesChange(option) && slider.left() == pictureSlider.left() &&
+                slider.width() == pictureSlider.width()) {
+                // The lines about each end of the handle that moved, a few
+                // either side for its edge; every other line is as it was.
+                QList<QPair<int, int>> spans;
+                auto around = [&](int pOld, int pNew) {
+                    if (pOld != pNew) {
+                        spans.append({qMax(0, qMin(pOld, pNew) - kHandleEdge),
+                                      qMin(picture.height(), qMax(pOld, pNew) + 1 + kHandleEdge)});
+                    }
+                };
+                around(pictureSlider.top(), slider.top());
+                around(pictureSlider.bottom(), slider.bottom());
+                // Each drawing of the bar costs about the same whatever
+                // its height: near spans are drawn as one.
+                if (spans.size() == 2 && spans.at(1).first - spans.at(0).first <= kBandLines) {
+                    spans = {{spans.at(0).first, qMax(spans.at(0).second, spans.at(1).second)}};
+                }
+                for (const QPair<int, int>& span : std::as_const(spans)) {
+                    DrawLines(option, span.first, span.second);
+                }
+            } else {
+                DrawLines(option, 0, picture.height());
+            }
         }
+        pictureSlider = slider;
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, picture);
+    }
+
+    // Draws the lines from pFrom up to pTo into the kept picture. Qt hands a
+    // fill of many lines to its thread pool; for a bar a few pixels wide,
+    // waiting for the threads costs more than the fill. So the bar is drawn
+    // a band of lines at a time, each into a picture of its own that is as
+    // high as the band.
+    void DrawLines(const QStyleOptionSlider& pOption, int pFrom, int pTo) {
+        for (int y = pFrom; y < pTo; y += kBandLines) {
+            QImage band(picture.width(), qMin(kBandLines, pTo - y), picture.format());
+            band.setDotsPerMeterX(picture.dotsPerMeterX());
+            band.setDotsPerMeterY(picture.dotsPerMeterY());
+            {
+                QPainter bandPainter(&band);
+                StartLikeWidget(bandPainter, this);
+                bandPainter.translate(0, -y);
+                style()->drawComplexControl(QStyle::CC_ScrollBar, &pOption, &bandPainter, this);
+            }
+            const qsizetype bytes = qMin(band.bytesPerLine(), picture.bytesPerLine());
+            for (int line = 0; line < band.height(); ++line) {
+                std::memcpy(picture.scanLine(y + line), band.constScanLine(line), size_t(bytes));
+            }
+        }
+    }
+
+    // Whether a moved or resized handle changes only the lines about the
+    // ends that moved. So Fusion draws a bar standing upright: the groove
+    // and the handle are shaded across the bar and alike along it, only the
+    // handle's ends are lines of their own, and the arrows' buttons stay
+    // where they are. A fading bar, or any other style, is drawn whole.
+    bool OnlyHandleLinesChange(const QStyleOptionSlider& pOption) const {
+        return orientation() == Qt::Vertical &&
+               qstrcmp(style()->metaObject()->className(), "QFusionStyle") == 0 &&
+               !style()->styleHint(QStyle::SH_ScrollBar_Transient, &pOption, this);
+    }
+
+    QRect SliderRect() const {
+        return shown.size() >= 4 ? QRect(shown.at(0), shown.at(1), shown.at(2), shown.at(3))
+                                 : QRect();
     }
 
     void changeEvent(QEvent* pEvent) override {
@@ -172,6 +221,8 @@ protected:
 private:
     // Fewer lines than a fill that Qt shares out among its threads.
     static constexpr int kBandLines = 64;
+    // Lines beyond the handle's rectangle that its drawing may touch.
+    static constexpr int kHandleEdge = 3;
 
     // The handle's place and whether either end is reached (the arrows
     // show it).
@@ -230,8 +281,8 @@ private:
         return covers;
     }
 
-    // Everything that decides the picture but the font; the range and the
-    // value only as far as the handle and the ends show them.
+    // Everything that decides the picture but the font and the handle's
+    // rectangle; the range and the value only as far as the ends show them.
     QList<qint64> PictureKey(const QStyleOptionSlider& pOption, QImage::Format pFormat) const {
         QList<qint64> key{width(),
                           height(),
@@ -248,8 +299,8 @@ private:
         if (const QWidget* area = parentWidget() ? parentWidget()->parentWidget() : nullptr) {
             key << area->palette().cacheKey();
         }
-        for (const int part : shown) {
-            key << part;
+        for (int i = 4; i < shown.size(); ++i) {
+            key << shown.at(i);
         }
         return key;
     }
@@ -259,6 +310,7 @@ private:
     QList<int> shown;
     QImage picture;
     QList<qint64> pictureKey;
+    QRect pictureSlider;
     QFont pictureFont;
     bool covers = false;
     QList<qint64> coverKey;

@@ -514,6 +514,87 @@ private slots:
         QCOMPARE(compared, width < 700 ? 2 : 1);
     }
 
+    // The bar keeps its picture and draws again only the lines about its
+    // handle's ends. While a match is short the handle shrinks and moves
+    // with every new row; reading back up the list moves it whole. After
+    // each step the screen shows the bar as a plain bar of the same range
+    // draws it.
+    void barFollowsEveryNewRow_data() {
+        QTest::addColumn<bool>("following");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("rows of actions") << true << false;
+        QTest::newRow("rows on their own") << false << false;
+        QTest::newRow("right to left") << true << true;
+    }
+
+    void barFollowsEveryNewRow() {
+        QFETCH(bool, following);
+        QFETCH(bool, rightToLeft);
+        QVERIFY(Db::Transaction());
+        for (int i = 0; i < 3; ++i) {
+            fx.Append(1, 6000 - i, fx.team1, fx.alice, EventInfo::Steal, 0);
+        }
+        QVERIFY(Db::Commit());
+        auto widget = NewWidget();
+        if (rightToLeft) {
+            widget->setLayoutDirection(Qt::RightToLeft);
+        }
+        QTreeWidget* tree = widget->GetEventTree();
+        MatchStore store(fx.match.get(), fx.stats1.get(), fx.stats2.get());
+        store.SetUndoTargets(fx.events.get(), nullptr);
+        if (following) {
+            widget->FollowActions(&store);
+        }
+        // Not over the bar, which lights up under the mouse.
+        QTest::mouseMove(tree->viewport(), tree->viewport()->rect().center());
+        QCoreApplication::processEvents();
+        QScrollBar* bar = tree->verticalScrollBar();
+        QImage before;
+        int changes = 0;
+        int compared = 0;
+        auto check = [&](const QString& pStep) {
+            QCoreApplication::processEvents();
+            if (!bar->isVisible()) {
+                return true;
+            }
+            QScrollBar plain(bar->orientation(), bar->parentWidget());
+            plain.setGeometry(bar->geometry());
+            plain.setRange(bar->minimum(), bar->maximum());
+            plain.setPageStep(bar->pageStep());
+            plain.setSingleStep(bar->singleStep());
+            plain.setValue(bar->value());
+            plain.setLayoutDirection(bar->layoutDirection());
+            const QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect onScreen(bar->mapTo(widget.get(), QPoint(0, 0)), bar->size());
+            if (Shown(widget.get()).copy(onScreen) != expected) {
+                qWarning("%s: the bar is not as a plain bar draws it", qPrintable(pStep));
+                return false;
+            }
+            ++compared;
+            if (expected != before) {
+                ++changes;
+                before = expected;
+            }
+            return true;
+        };
+        for (int i = 0; i < 60; ++i) {
+            {
+                MatchStore::Action action(&store);
+                fx.Append(1, 5000 - i, fx.team2, fx.cara, EventInfo::Block, 0);
+            }
+            QVERIFY(check(QStringLiteral("row %1").arg(i)));
+        }
+        QVERIFY(compared > 20);
+        // The handle did move and shrink along the way.
+        QVERIFY(changes > 10);
+        const int changesOfRows = changes;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(tree, Qt::Key_Up);
+            QVERIFY(check(QStringLiteral("up %1").arg(i)));
+        }
+        QVERIFY(changes > changesOfRows + 5);
+    }
+
     // A new event is a row at the end, taken into the list's layout in
     // place; the list then answers as a whole layout of its rows makes it,
     // for the place of every row, the rows above and below, the scroll bar
