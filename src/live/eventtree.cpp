@@ -206,10 +206,8 @@ protected:
                !style()->styleHint(QStyle::SH_ScrollBar_Transient, &pOption, this);
     }
 
-    QRect SliderRect() const {
-        return shown.size() >= 4 ? QRect(shown.at(0), shown.at(1), shown.at(2), shown.at(3))
-                                 : QRect();
-    }
+    // The handle's rectangle, as the look last painted has it.
+    QRect SliderRect() const { return QRect(shown.at(0), shown.at(1), shown.at(2), shown.at(3)); }
 
     void changeEvent(QEvent* pEvent) override {
         if (pEvent->type() == QEvent::StyleChange || pEvent->type() == QEvent::PaletteChange) {

@@ -20,7 +20,6 @@ void KeptHintHeader::setModel(QAbstractItemModel* pModel) {
         disconnect(connection);
     }
     modelConnections.clear();
-    ForgetSections();
     if (pModel) {
         // Every way a model may change what its header shows. Connected
         // before the header's own handlers, so that a size asked for while
@@ -41,6 +40,7 @@ void KeptHintHeader::setModel(QAbstractItemModel* pModel) {
         }
     }
     QHeaderView::setModel(pModel);
+    // After the switch: a size asked for while it ran may have read either.
     ForgetSections();
 }
 
