@@ -282,6 +282,11 @@ void PlayerStatsInfo::SetIsOnCourt(bool onCourt) {
     emit OnModified();
 }
 
+int PlayerStatsInfo::GetPoints() const {
+    return 3 * mCounters[ThreePointMade] + 2 * mCounters[TwoPointMade] + mCounters[FreeThrowMade] +
+           mCounters[OnePointMade] - mCounters[CancelPoint];
+}
+
 QString PlayerStatsInfo::PercentText(int made, int attempts) {
     if (attempts == 0) {
         return QStringLiteral("-");

@@ -99,6 +99,10 @@ public:
     void SetOnCourtTime(int tenths);
     void SetIsOnCourt(bool onCourt);
 
+    // The player's points, as every table and report shows them: a cancelled
+    // point takes one off, so the figure can be negative.
+    int GetPoints() const;
+
     // "-", "0", "100" or made * 100 / attempts with one decimal.
     QString GetOnePointPercentText() const;
     QString GetTwoPointPercentText() const;

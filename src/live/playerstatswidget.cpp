@@ -81,11 +81,9 @@ PlayerStatsWidget::PlayerStatsWidget(QWidget* parent, PlayerStatsInfoList* stats
 
 void PlayerStatsWidget::UpdateItem(QTreeWidgetItem* pItem, const PlayerStatsInfo& pPlayerStats) {
     const PlayerStatsInfo& p = pPlayerStats;
-    const int points = 3 * p.GetThreePointMade() + 2 * p.GetTwoPointMade() + p.GetFreeThrowMade() +
-                       p.GetOnePointMade() - p.GetCancelPoint();
     SetItemText(pItem, 0, p.GetPlayerNumber());
     SetItemText(pItem, 1, p.GetPlayerName());
-    SetItemText(pItem, 2, QString::number(points));
+    SetItemText(pItem, 2, QString::number(p.GetPoints()));
     SetItemText(pItem, 3, QString::number(p.GetAssist()));
     SetItemText(pItem, 4, QString::number(p.GetDefensiveRebound() + p.GetOffensiveRebound()));
     SetItemText(

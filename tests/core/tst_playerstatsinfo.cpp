@@ -284,6 +284,44 @@ private slots:
         }
     }
 
+    // Each counter's weight in the points, alone among the others at 0.
+    void pointsOfEachCounter_data() {
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<int>("weight");
+        const QHash<QByteArray, int> weights = {{"onepointmade", 1},
+                                                {"twopointmade", 2},
+                                                {"threepointmade", 3},
+                                                {"freethrowmade", 1},
+                                                {"cancelpoint", -1}};
+        for (int i = 0; i < int(std::size(kCounters)); ++i) {
+            QTest::newRow(kCounters[i].name) << i << weights.value(kCounters[i].name, 0);
+        }
+    }
+
+    void pointsOfEachCounter() {
+        QFETCH(int, counter);
+        QFETCH(int, weight);
+        PlayerStatsInfo stats;
+        QCOMPARE(stats.GetPoints(), 0);
+        (stats.*kCounters[counter].set)(4);
+        QCOMPARE(stats.GetPoints(), 4 * weight);
+    }
+
+    // 3 threes, 2 twos, 4 free throws, a one-pointer and a cancelled point.
+    void pointsOfAPlayer() {
+        PlayerStatsInfo stats;
+        stats.SetThreePointMade(3);
+        stats.SetTwoPointMade(2);
+        stats.SetFreeThrowMade(4);
+        stats.SetOnePointMade(1);
+        stats.SetCancelPoint(1);
+        stats.SetTwoPointMiss(5);
+        QCOMPARE(stats.GetPoints(), 17);
+        PlayerStatsInfo cancelled;
+        cancelled.SetCancelPoint(1);
+        QCOMPARE(cancelled.GetPoints(), -1);
+    }
+
     void onCourtTime_data() {
         QTest::addColumn<int>("tenths");
         QTest::addColumn<QString>("text");

@@ -554,10 +554,8 @@ void VantorController::ProcessDisplays(const ScoreboardController& pScoreboard) 
                     if (!ReadNumber(command->GetValue(), 0, MaxPlayerPoints, &v)) {
                         continue;
                     }
-                    const int points = stats.GetOnePointMade() + 2 * stats.GetTwoPointMade() +
-                                       3 * stats.GetThreePointMade() + stats.GetFreeThrowMade() -
-                                       stats.GetCancelPoint();
-                    ApplyPlayerScore(teamId, stats.GetPlayerId(), isTeamA, v - points, compensate);
+                    ApplyPlayerScore(teamId, stats.GetPlayerId(), isTeamA, v - stats.GetPoints(),
+                                     compensate);
                 } else {
                     if (!ReadNumber(command->GetValue(), 0, MaxFouls, &v)) {
                         continue;
