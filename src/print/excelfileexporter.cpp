@@ -6,6 +6,7 @@
 #include "core/ruleinfo.h"
 #include "core/seasoninfo.h"
 #include "core/teaminfo.h"
+#include "print/boxscoreline.h"
 #include "print/qexcel.h"
 
 #include <QFile>
@@ -108,77 +109,37 @@ bool ExcelFileExporter::WriteTeamStats(int firstRow, int teamId, PlayerStatsInfo
         SetCell(r, 1, p.GetPlayerName());
         SetCell(r, 2, p.GetPlayerNumber());
         SetCell(r, 3, p.GetOnCourtTimeText());
-        SetCell(r, 7,
-                3 * p.GetThreePointMade() + 2 * p.GetTwoPointMade() + p.GetFreeThrowMade() +
-                    p.GetOnePointMade() - p.GetCancelPoint());
-        SetCell(r, 9, p.GetTwoPointMade());
-        SetCell(r, 10, p.GetTwoPointMiss() + p.GetTwoPointBlocked() + p.GetTwoPointMade());
-        SetCell(r, 12, p.GetTwoPointPercentText());
-        SetCell(r, 14, p.GetThreePointMade());
-        SetCell(r, 15, p.GetThreePointMiss() + p.GetThreePointBlocked() + p.GetThreePointMade());
-        SetCell(r, 16, p.GetThreePointPercentText());
-        SetCell(r, 17, p.GetFreeThrowMade());
-        SetCell(r, 18, p.GetFreeThrowMiss() + p.GetFreeThrowViolation() + p.GetFreeThrowMade());
-        SetCell(r, 19, p.GetFreeThrowPercentText());
-        SetCell(r, 20, p.GetOffensiveRebound());
-        SetCell(r, 21, p.GetDefensiveRebound());
-        SetCell(r, 22, p.GetOffensiveRebound() + p.GetDefensiveRebound());
-        SetCell(r, 23, p.GetFastBreakSuccess());
-        SetCell(r, 24, p.GetFastBreakSuccess() + p.GetFastBreakFailed());
-        SetCell(r, 25, p.GetBlock());
-        SetCell(r, 26, p.GetAssist());
-        SetCell(r, 27, p.GetSteal());
-        SetCell(r, 28, p.GetTurnover());
-        SetCell(r, 29, p.GetFoulsDrawn());
-        SetCell(r, 30, p.GetDefensiveFoul() + p.GetOffensiveFoul() + p.GetTechnicalFoul());
+        WriteLine(r, BoxScoreLine::FromPlayer(p));
         SetCell(r, 31, events->GetPlusMinusText(teamId, p.GetPlayerId()));
     }
-
-    // [0] the team's own events (no player), [1] all of the team's events.
-    int points[2], twoA[2], twoM[2], threeA[2], threeM[2], freeA[2], freeM[2];
-    int defensive[2], offensive[2], fastA[2], fastS[2];
-    int blocks[2], assists[2], steals[2], turnovers[2], drawn[2], fouls[2];
-    events->GetTeamPoints(teamId, points[0], points[1]);
-    events->GetTeamTwoPointers(teamId, twoA[0], twoM[0], twoA[1], twoM[1]);
-    events->GetTeamThreePointers(teamId, threeA[0], threeM[0], threeA[1], threeM[1]);
-    events->GetTeamFreeThrows(teamId, freeA[0], freeM[0], freeA[1], freeM[1]);
-    events->GetTeamRebounds(teamId, defensive[0], defensive[1], offensive[0], offensive[1]);
-    events->GetTeamFastBreaks(teamId, fastA[0], fastS[0], fastA[1], fastS[1]);
-    events->GetTeamBlocks(teamId, blocks[0], blocks[1]);
-    events->GetTeamAssists(teamId, assists[0], assists[1]);
-    events->GetTeamSteals(teamId, steals[0], steals[1]);
-    events->GetTeamTurnovers(teamId, turnovers[0], turnovers[1]);
-    events->GetTeamFoulsDrawn(teamId, drawn[0], drawn[1]);
-    events->GetTeamFouls(teamId, fouls[0], fouls[1]);
-
-    for (int k = 0; k < 2; ++k) {
-        const int r = s + PlayerRows + k;
-        // The Total row has no points.
-        if (k == 0) {
-            SetCell(r, 7, points[0]);
-        }
-        SetCell(r, 9, twoM[k]);
-        SetCell(r, 10, twoA[k]);
-        SetCell(r, 12, PlayerStatsInfo::PercentText(twoM[k], twoA[k]));
-        SetCell(r, 14, threeM[k]);
-        SetCell(r, 15, threeA[k]);
-        SetCell(r, 16, PlayerStatsInfo::PercentText(threeM[k], threeA[k]));
-        SetCell(r, 17, freeM[k]);
-        SetCell(r, 18, freeA[k]);
-        SetCell(r, 19, PlayerStatsInfo::PercentText(freeM[k], freeA[k]));
-        SetCell(r, 20, offensive[k]);
-        SetCell(r, 21, defensive[k]);
-        SetCell(r, 22, offensive[k] + defensive[k]);
-        SetCell(r, 23, fastS[k]);
-        SetCell(r, 24, fastA[k]);
-        SetCell(r, 25, blocks[k]);
-        SetCell(r, 26, assists[k]);
-        SetCell(r, 27, steals[k]);
-        SetCell(r, 28, turnovers[k]);
-        SetCell(r, 29, drawn[k]);
-        SetCell(r, 30, fouls[k]);
-    }
+    BoxScoreLine teamOnly;
+    BoxScoreLine total;
+    BoxScoreLine::FromLog(*events, teamId, &teamOnly, &total);
+    WriteLine(s + PlayerRows, teamOnly);
+    WriteLine(s + PlayerRows + 1, total);
     return true;
+}
+
+void ExcelFileExporter::WriteLine(int row, const BoxScoreLine& line) {
+    SetCell(row, 7, line.points);
+    const BoxScoreLine::Shots* groups[3] = {&line.twoPoint, &line.threePoint, &line.freeThrow};
+    const int columns[3][3] = {{9, 10, 12}, {14, 15, 16}, {17, 18, 19}};
+    for (int g = 0; g < 3; ++g) {
+        SetCell(row, columns[g][0], groups[g]->made);
+        SetCell(row, columns[g][1], groups[g]->attempts);
+        SetCell(row, columns[g][2], groups[g]->PercentText());
+    }
+    SetCell(row, 20, line.offensiveRebounds);
+    SetCell(row, 21, line.defensiveRebounds);
+    SetCell(row, 22, line.Rebounds());
+    SetCell(row, 23, line.fastBreaks);
+    SetCell(row, 24, line.fastBreakAttempts);
+    SetCell(row, 25, line.blocks);
+    SetCell(row, 26, line.assists);
+    SetCell(row, 27, line.steals);
+    SetCell(row, 28, line.turnovers);
+    SetCell(row, 29, line.foulsDrawn);
+    SetCell(row, 30, line.fouls);
 }
 
 bool ExcelFileExporter::WritePeriodScores(int row) {

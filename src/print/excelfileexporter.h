@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+struct BoxScoreLine;
 class EventInfoList;
 class MatchInfo;
 class PlayerStatsInfoList;
@@ -29,6 +30,8 @@ public:
 private:
     void WriteHeader(int row);
     bool WriteTeamStats(int firstRow, int teamId, PlayerStatsInfoList* list);
+    // The columns from PTS to F of one row.
+    void WriteLine(int row, const BoxScoreLine& line);
     bool WritePeriodScores(int row);
     void SetCell(int row, int column, const QString& text);
     void SetCell(int row, int column, int value);

@@ -7,6 +7,7 @@
 #include "core/playerstatsinfo.h"
 #include "core/playerstatsinfolist.h"
 #include "core/teaminfo.h"
+#include "print/boxscoreline.h"
 #include "print/printcanvas.h"
 #include "print/teamstatstablepainter.h"
 
@@ -21,8 +22,9 @@ namespace {
 constexpr int kCourtLength = 546; // 14 m at 39 units per metre
 constexpr int kCourtWidth = 585;  // 15 m
 
-QString Line(const QString& pFormat, int pMade, int pAttempts, const QString& pPercent) {
-    return pFormat.arg(QString::number(pMade), QString::number(pAttempts), pPercent);
+QString ShotLine(const QString& pFormat, const BoxScoreLine::Shots& pShots) {
+    return pFormat.arg(QString::number(pShots.made), QString::number(pShots.attempts),
+                       pShots.PercentText());
 }
 
 void Marker(PrintCanvas* pCanvas, int pResult, const QPoint& pAt) {
@@ -160,36 +162,15 @@ bool HotspotsPrintHelper::PrintTeamHotspots(PrintCanvas* pCanvas, int pTeamId) {
         MsgBox::ShowCritical(nullptr, tr("Error when load team info."));
         return false;
     }
-    int twoAttempts = 0, twoMade = 0, threeAttempts = 0, threeMade = 0, ftAttempts = 0, ftMade = 0;
-    for (const EventInfo& event : shots) {
-        const int result = event.GetEventResult();
-        if (event.GetEventType() == EventInfo::Shot) {
-            if (result == EventInfo::TwoPointMiss || result == EventInfo::TwoPointBlocked ||
-                result == EventInfo::TwoPointMade) {
-                ++twoAttempts;
-                twoMade += result == EventInfo::TwoPointMade ? 1 : 0;
-            } else if (result == EventInfo::ThreePointMiss ||
-                       result == EventInfo::ThreePointBlocked ||
-                       result == EventInfo::ThreePointMade) {
-                ++threeAttempts;
-                threeMade += result == EventInfo::ThreePointMade ? 1 : 0;
-            }
-        } else if (event.GetEventType() == EventInfo::FreeThrow) {
-            if (result == EventInfo::FreeThrowMiss || result == EventInfo::FreeThrowViolation ||
-                result == EventInfo::FreeThrowMade) {
-                ++ftAttempts;
-                ftMade += result == EventInfo::FreeThrowMade ? 1 : 0;
-            }
-        }
+    // The shots of the collected events: every event of the team.
+    BoxScoreLine teamOnly;
+    BoxScoreLine total;
+    if (events) {
+        BoxScoreLine::FromLog(*events, pTeamId, &teamOnly, &total);
     }
-    using P = PlayerStatsInfo;
-    PrintLines(pCanvas, {team.GetTeamName(),
-                         Line(tr("2 Points: %1/%2 %3%"), twoMade, twoAttempts,
-                              P::PercentText(twoMade, twoAttempts)),
-                         Line(tr("3 Points:  %1/%2 %3%"), threeMade, threeAttempts,
-                              P::PercentText(threeMade, threeAttempts)),
-                         Line(tr("Free Throw: %1/%2 %3%"), ftMade, ftAttempts,
-                              P::PercentText(ftMade, ftAttempts))});
+    PrintLines(pCanvas, {team.GetTeamName(), ShotLine(tr("2 Points: %1/%2 %3%"), total.twoPoint),
+                         ShotLine(tr("3 Points:  %1/%2 %3%"), total.threePoint),
+                         ShotLine(tr("Free Throw: %1/%2 %3%"), total.freeThrow)});
     PrintFooter(pCanvas);
     return true;
 }
@@ -224,22 +205,14 @@ bool HotspotsPrintHelper::PrintPlayerHotspots(PrintCanvas* pCanvas, int pTeamId,
     if (list) {
         list->FindByPlayerId(pPlayerId, &stats);
     }
-    const int twoAttempts =
-        stats.GetTwoPointMiss() + stats.GetTwoPointBlocked() + stats.GetTwoPointMade();
-    const int threeAttempts =
-        stats.GetThreePointMiss() + stats.GetThreePointBlocked() + stats.GetThreePointMade();
-    const int ftAttempts =
-        stats.GetFreeThrowMiss() + stats.GetFreeThrowViolation() + stats.GetFreeThrowMade();
+    const BoxScoreLine line = BoxScoreLine::FromPlayer(stats);
     PrintLines(pCanvas,
                {team.GetTeamName(),
                 // One arg call: a number holding "%2" must not pull the name into it.
                 tr("Player: (%1) %2").arg(player.GetPlayerNumber(), player.GetPlayerName()),
-                Line(tr("2 Points: %1/%2 %3%"), stats.GetTwoPointMade(), twoAttempts,
-                     stats.GetTwoPointPercentText()),
-                Line(tr("3 Points:  %1/%2 %3%"), stats.GetThreePointMade(), threeAttempts,
-                     stats.GetThreePointPercentText()),
-                Line(tr("Free Throw: %1/%2 %3%"), stats.GetFreeThrowMade(), ftAttempts,
-                     stats.GetFreeThrowPercentText())});
+                ShotLine(tr("2 Points: %1/%2 %3%"), line.twoPoint),
+                ShotLine(tr("3 Points:  %1/%2 %3%"), line.threePoint),
+                ShotLine(tr("Free Throw: %1/%2 %3%"), line.freeThrow)});
     PrintFooter(pCanvas);
     return true;
 }

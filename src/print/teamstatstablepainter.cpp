@@ -5,6 +5,7 @@
 #include "core/playerstatsinfo.h"
 #include "core/playerstatsinfolist.h"
 #include "core/teaminfo.h"
+#include "print/boxscoreline.h"
 #include "print/printcanvas.h"
 
 #include <QCoreApplication>
@@ -33,78 +34,34 @@ void Number(PrintCanvas* pCanvas, int pX1, int pX2, int pY, int pValue) {
 }
 
 // One shot group's three cells: made, attempts, percentage.
-void Group(PrintCanvas* pCanvas, int pGroup, int pY, int pMade, int pAttempts,
-           const QString& pPct) {
+void Group(PrintCanvas* pCanvas, int pGroup, int pY, const BoxScoreLine::Shots& pShots) {
     static const int columns[2][3][2] = {{{354, 384}, {386, 416}, {417, 447}},
                                          {{448, 478}, {479, 509}, {510, 540}}};
     const auto& c = columns[pGroup];
-    Number(pCanvas, c[0][0], c[0][1], pY, pMade);
-    Number(pCanvas, c[1][0], c[1][1], pY, pAttempts);
-    Centred(pCanvas, c[2][0], c[2][1], pY, pPct);
+    Number(pCanvas, c[0][0], c[0][1], pY, pShots.made);
+    Number(pCanvas, c[1][0], c[1][1], pY, pShots.attempts);
+    Centred(pCanvas, c[2][0], c[2][1], pY, pShots.PercentText());
 }
 
-// The figures of the Team and Total rows, from the event log.
-struct Figures {
-    int points = 0;
-    int group1Made = 0, group1Attempts = 0;
-    int group2Made = 0, group2Attempts = 0;
-    int ftMade = 0, ftAttempts = 0;
-    int offensive = 0, defensive = 0;
-    int fbSuccess = 0, fbAttempts = 0;
-    int blocks = 0, assists = 0, steals = 0, turnovers = 0, foulsDrawn = 0, fouls = 0;
-};
-
-void TeamFigures(const EventInfoList* pEvents, int pTeamId, bool pOnePointShots, Figures* pTeam,
-                 Figures* pTotal) {
-    int totalPoints = 0;
-    pEvents->GetTeamPoints(pTeamId, pTeam->points, totalPoints);
-    pTotal->points = totalPoints;
-    if (pOnePointShots) {
-        pEvents->GetTeamOnePointers(pTeamId, pTeam->group1Attempts, pTeam->group1Made,
-                                    pTotal->group1Attempts, pTotal->group1Made);
-        pEvents->GetTeamTwoPointers(pTeamId, pTeam->group2Attempts, pTeam->group2Made,
-                                    pTotal->group2Attempts, pTotal->group2Made);
-    } else {
-        pEvents->GetTeamTwoPointers(pTeamId, pTeam->group1Attempts, pTeam->group1Made,
-                                    pTotal->group1Attempts, pTotal->group1Made);
-        pEvents->GetTeamThreePointers(pTeamId, pTeam->group2Attempts, pTeam->group2Made,
-                                      pTotal->group2Attempts, pTotal->group2Made);
-    }
-    pEvents->GetTeamFreeThrows(pTeamId, pTeam->ftAttempts, pTeam->ftMade, pTotal->ftAttempts,
-                               pTotal->ftMade);
-    pEvents->GetTeamRebounds(pTeamId, pTeam->defensive, pTotal->defensive, pTeam->offensive,
-                             pTotal->offensive);
-    pEvents->GetTeamFastBreaks(pTeamId, pTeam->fbAttempts, pTeam->fbSuccess, pTotal->fbAttempts,
-                               pTotal->fbSuccess);
-    pEvents->GetTeamBlocks(pTeamId, pTeam->blocks, pTotal->blocks);
-    pEvents->GetTeamAssists(pTeamId, pTeam->assists, pTotal->assists);
-    pEvents->GetTeamSteals(pTeamId, pTeam->steals, pTotal->steals);
-    pEvents->GetTeamTurnovers(pTeamId, pTeam->turnovers, pTotal->turnovers);
-    pEvents->GetTeamFoulsDrawn(pTeamId, pTeam->foulsDrawn, pTotal->foulsDrawn);
-    pEvents->GetTeamFouls(pTeamId, pTeam->fouls, pTotal->fouls);
-}
-
-// The cells from the first shot group to FR and F, common to all row kinds.
-void CountCells(PrintCanvas* pCanvas, int pY, const Figures& pFigures) {
-    using P = PlayerStatsInfo;
-    Group(pCanvas, 0, pY, pFigures.group1Made, pFigures.group1Attempts,
-          P::PercentText(pFigures.group1Made, pFigures.group1Attempts));
-    Group(pCanvas, 1, pY, pFigures.group2Made, pFigures.group2Attempts,
-          P::PercentText(pFigures.group2Made, pFigures.group2Attempts));
-    Number(pCanvas, 542, 572, pY, pFigures.ftMade);
-    Number(pCanvas, 577, 607, pY, pFigures.ftAttempts);
-    Centred(pCanvas, 608, 638, pY, P::PercentText(pFigures.ftMade, pFigures.ftAttempts));
-    Number(pCanvas, 635, 665, pY, pFigures.offensive);
-    Number(pCanvas, 666, 696, pY, pFigures.defensive);
-    Number(pCanvas, 698, 728, pY, pFigures.offensive + pFigures.defensive);
-    Number(pCanvas, 729, 767, pY, pFigures.fbSuccess);
-    Number(pCanvas, 768, 806, pY, pFigures.fbAttempts);
-    Number(pCanvas, 807, 841, pY, pFigures.blocks);
-    Number(pCanvas, 842, 876, pY, pFigures.assists);
-    Number(pCanvas, 877, 911, pY, pFigures.steals);
-    Number(pCanvas, 912, 946, pY, pFigures.turnovers);
-    Number(pCanvas, 947, 981, pY, pFigures.foulsDrawn);
-    Number(pCanvas, 982, 1016, pY, pFigures.fouls);
+// The cells from PTS to F, the same for a player, the Team and the Total row.
+void CountCells(PrintCanvas* pCanvas, int pY, const BoxScoreLine& pLine, bool pOnePointShots) {
+    Number(pCanvas, 319, 353, pY, pLine.points);
+    Group(pCanvas, 0, pY, pOnePointShots ? pLine.onePoint : pLine.twoPoint);
+    Group(pCanvas, 1, pY, pOnePointShots ? pLine.twoPoint : pLine.threePoint);
+    Number(pCanvas, 542, 572, pY, pLine.freeThrow.made);
+    Number(pCanvas, 577, 607, pY, pLine.freeThrow.attempts);
+    Centred(pCanvas, 608, 638, pY, pLine.freeThrow.PercentText());
+    Number(pCanvas, 635, 665, pY, pLine.offensiveRebounds);
+    Number(pCanvas, 666, 696, pY, pLine.defensiveRebounds);
+    Number(pCanvas, 698, 728, pY, pLine.Rebounds());
+    Number(pCanvas, 729, 767, pY, pLine.fastBreaks);
+    Number(pCanvas, 768, 806, pY, pLine.fastBreakAttempts);
+    Number(pCanvas, 807, 841, pY, pLine.blocks);
+    Number(pCanvas, 842, 876, pY, pLine.assists);
+    Number(pCanvas, 877, 911, pY, pLine.steals);
+    Number(pCanvas, 912, 946, pY, pLine.turnovers);
+    Number(pCanvas, 947, 981, pY, pLine.foulsDrawn);
+    Number(pCanvas, 982, 1016, pY, pLine.fouls);
 }
 } // namespace
 
@@ -182,42 +139,7 @@ bool TeamStatsTablePainter::Paint(PrintCanvas* pCanvas, const char* pContext, bo
                               p.GetPlayerName());
             Centred(pCanvas, 226, 260, pY, p.GetPlayerNumber());
             Centred(pCanvas, 261, 318, pY, p.GetOnCourtTimeText());
-            Number(pCanvas, 319, 353, pY,
-                   3 * p.GetThreePointMade() + 2 * p.GetTwoPointMade() + p.GetFreeThrowMade() +
-                       p.GetOnePointMade() - p.GetCancelPoint());
-            const int onePointAttempts =
-                p.GetOnePointMiss() + p.GetOnePointBlocked() + p.GetOnePointMade();
-            const int twoPointAttempts =
-                p.GetTwoPointMiss() + p.GetTwoPointBlocked() + p.GetTwoPointMade();
-            const int threePointAttempts =
-                p.GetThreePointMiss() + p.GetThreePointBlocked() + p.GetThreePointMade();
-            if (pOnePointShots) {
-                Group(pCanvas, 0, pY, p.GetOnePointMade(), onePointAttempts,
-                      p.GetOnePointPercentText());
-                Group(pCanvas, 1, pY, p.GetTwoPointMade(), twoPointAttempts,
-                      p.GetTwoPointPercentText());
-            } else {
-                Group(pCanvas, 0, pY, p.GetTwoPointMade(), twoPointAttempts,
-                      p.GetTwoPointPercentText());
-                Group(pCanvas, 1, pY, p.GetThreePointMade(), threePointAttempts,
-                      p.GetThreePointPercentText());
-            }
-            Number(pCanvas, 542, 572, pY, p.GetFreeThrowMade());
-            Number(pCanvas, 577, 607, pY,
-                   p.GetFreeThrowMiss() + p.GetFreeThrowViolation() + p.GetFreeThrowMade());
-            Centred(pCanvas, 608, 638, pY, p.GetFreeThrowPercentText());
-            Number(pCanvas, 635, 665, pY, p.GetOffensiveRebound());
-            Number(pCanvas, 666, 696, pY, p.GetDefensiveRebound());
-            Number(pCanvas, 698, 728, pY, p.GetOffensiveRebound() + p.GetDefensiveRebound());
-            Number(pCanvas, 729, 767, pY, p.GetFastBreakSuccess());
-            Number(pCanvas, 768, 806, pY, p.GetFastBreakSuccess() + p.GetFastBreakFailed());
-            Number(pCanvas, 807, 841, pY, p.GetBlock());
-            Number(pCanvas, 842, 876, pY, p.GetAssist());
-            Number(pCanvas, 877, 911, pY, p.GetSteal());
-            Number(pCanvas, 912, 946, pY, p.GetTurnover());
-            Number(pCanvas, 947, 981, pY, p.GetFoulsDrawn());
-            Number(pCanvas, 982, 1016, pY,
-                   p.GetDefensiveFoul() + p.GetOffensiveFoul() + p.GetTechnicalFoul());
+            CountCells(pCanvas, pY, BoxScoreLine::FromPlayer(p), pOnePointShots);
             Centred(pCanvas, 1017, 1051, pY,
                     pEvents ? pEvents->GetPlusMinusText(pTeamId, p.GetPlayerId()) : QString());
         }
@@ -225,20 +147,20 @@ bool TeamStatsTablePainter::Paint(PrintCanvas* pCanvas, const char* pContext, bo
         Rule(pCanvas, pY);
     }
 
-    Figures teamOnly;
-    Figures total;
+    BoxScoreLine teamOnly;
+    BoxScoreLine total;
     if (pEvents) {
-        TeamFigures(pEvents, pTeamId, pOnePointShots, &teamOnly, &total);
+        BoxScoreLine::FromLog(*pEvents, pTeamId, &teamOnly, &total);
     }
 
     pCanvas->DrawText(Cell(23, 224, pY), Qt::AlignLeft | Qt::AlignVCenter, text("Team"));
-    Number(pCanvas, 319, 353, pY, teamOnly.points);
-    CountCells(pCanvas, pY, teamOnly);
+    CountCells(pCanvas, pY, teamOnly, pOnePointShots);
     pY += kRow;
     Rule(pCanvas, pY);
 
-    pCanvas->DrawText(Cell(23, 341, pY), Qt::AlignLeft | Qt::AlignVCenter, text("Total"));
-    CountCells(pCanvas, pY, total);
+    // The label spans No and Time; PTS is the team's score.
+    pCanvas->DrawText(Cell(23, 318, pY), Qt::AlignLeft | Qt::AlignVCenter, text("Total"));
+    CountCells(pCanvas, pY, total, pOnePointShots);
     pY += kRow;
     Rule(pCanvas, pY);
     const int bottom = pY;

@@ -4,6 +4,7 @@
 #include "core/matchinfo.h"
 #include "core/msgbox.h"
 #include "core/playerstatsinfolist.h"
+#include "print/boxscoreline.h"
 
 #include <QSaveFile>
 
@@ -75,34 +76,17 @@ QString TextFileExporter::HeaderLine() const {
 
 QString TextFileExporter::PlayerLine(int teamId, const PlayerStatsInfo& stats) const {
     const PlayerStatsInfo p = stats;
+    const BoxScoreLine line = BoxScoreLine::FromPlayer(p);
     const auto n = [](int value) { return QString::number(value); };
-    const QStringList fields = {
-        Field(p.GetPlayerName()),
-        Field(p.GetPlayerNumber()),
-        p.GetOnCourtTimeText(),
-        n(3 * p.GetThreePointMade() + 2 * p.GetTwoPointMade() + p.GetOnePointMade() +
-          p.GetFreeThrowMade() - p.GetCancelPoint()),
-        n(p.GetTwoPointMade()),
-        n(p.GetTwoPointMiss() + p.GetTwoPointBlocked() + p.GetTwoPointMade()),
-        p.GetTwoPointPercentText(),
-        n(p.GetThreePointMade()),
-        n(p.GetThreePointMiss() + p.GetThreePointBlocked() + p.GetThreePointMade()),
-        p.GetThreePointPercentText(),
-        n(p.GetFreeThrowMade()),
-        n(p.GetFreeThrowMiss() + p.GetFreeThrowViolation() + p.GetFreeThrowMade()),
-        p.GetFreeThrowPercentText(),
-        n(p.GetOffensiveRebound()),
-        n(p.GetDefensiveRebound()),
-        n(p.GetOffensiveRebound() + p.GetDefensiveRebound()),
-        n(p.GetFastBreakSuccess()),
-        n(p.GetFastBreakSuccess() + p.GetFastBreakFailed()),
-        n(p.GetBlock()),
-        n(p.GetAssist()),
-        n(p.GetSteal()),
-        n(p.GetTurnover()),
-        n(p.GetFoulsDrawn()),
-        n(p.GetDefensiveFoul() + p.GetOffensiveFoul() + p.GetTechnicalFoul()),
-        events->GetPlusMinusText(teamId, p.GetPlayerId())};
+    QStringList fields = {Field(p.GetPlayerName()), Field(p.GetPlayerNumber()),
+                          p.GetOnCourtTimeText(), n(line.points)};
+    for (const BoxScoreLine::Shots* shots : {&line.twoPoint, &line.threePoint, &line.freeThrow}) {
+        fields << n(shots->made) << n(shots->attempts) << shots->PercentText();
+    }
+    fields << n(line.offensiveRebounds) << n(line.defensiveRebounds) << n(line.Rebounds())
+           << n(line.fastBreaks) << n(line.fastBreakAttempts) << n(line.blocks) << n(line.assists)
+           << n(line.steals) << n(line.turnovers) << n(line.foulsDrawn) << n(line.fouls)
+           << events->GetPlusMinusText(teamId, p.GetPlayerId());
     return fields.join(QLatin1Char(','));
 }
 

@@ -10,6 +10,7 @@
 #include "core/eventinfo.h"
 #include "core/eventinfolist.h"
 #include "core/matchinfo.h"
+#include "core/matchscorer.h"
 #include "core/playerinfo.h"
 #include "core/playerstatsinfo.h"
 #include "core/playerstatsinfolist.h"
@@ -33,6 +34,8 @@ struct PrintFixture {
     std::unique_ptr<PlayerStatsInfoList> stats1;
     std::unique_ptr<PlayerStatsInfoList> stats2;
     std::unique_ptr<EventInfoList> events;
+    RuleInfo rule;
+    std::unique_ptr<MatchScorer> scorer;
 
     // On a database already open with its tables and presets.
     bool Build(const QString& pRuleName = QStringLiteral("FIBA")) {
@@ -136,6 +139,89 @@ struct PrintFixture {
         }
         Count(&stats, pType, pResult);
         return list->SetPlayerStats(pPlayerId, stats);
+    }
+
+    // Records an event the way the live screen does: refused when it would
+    // take back a point the team does not have, else stored and applied by
+    // the live screen's own rules. False only when storing failed.
+    bool Record(int pTeamId, int pPlayerId, int pType, int pResult) {
+        if (!scorer) {
+            if (!RuleInfo::Load(ruleId, &rule)) {
+                return false;
+            }
+            scorer = std::make_unique<MatchScorer>(match.get(), &rule, stats1.get(), stats2.get());
+            scorer->SetEventLog(events.get());
+        }
+        EventInfo probe;
+        probe.SetPeriod(match->GetPeriod());
+        probe.SetTeamId(pTeamId);
+        probe.SetEventType(pType);
+        probe.SetEventResult(pResult);
+        if (scorer->ApplyWouldClamp(probe)) {
+            return true;
+        }
+        const bool shot = pType == EventInfo::Shot;
+        const int court = pTeamId == team1 ? 1 : 2;
+        const EventInfo event =
+            events->AppendEvent(match->GetMatchId(), match->GetPeriod(), 0, pTeamId, pPlayerId,
+                                pType, pResult, shot ? court : 0, shot ? 400 : 0, shot ? 700 : 0);
+        if (event.GetEventId() < 0) {
+            return false;
+        }
+        scorer->ApplyEvent(event, +1);
+        return true;
+    }
+
+    // A game of pEvents events of every kind and result, about one in five
+    // recorded for a team without a player, a few corrections naming a
+    // player, all through Record.
+    bool RecordGame(int pEvents, quint32 pSeed = 11) {
+        struct Kind {
+            int type;
+            QList<int> results;
+        };
+        const QList<Kind> kinds = {
+            {EventInfo::Shot,
+             {EventInfo::OnePointMiss, EventInfo::OnePointBlocked, EventInfo::OnePointMade,
+              EventInfo::TwoPointMiss, EventInfo::TwoPointBlocked, EventInfo::TwoPointMade,
+              EventInfo::ThreePointMiss, EventInfo::ThreePointBlocked, EventInfo::ThreePointMade,
+              EventInfo::CancelPoint}},
+            {EventInfo::FreeThrow,
+             {EventInfo::FreeThrowMiss, EventInfo::FreeThrowViolation, EventInfo::FreeThrowMade}},
+            {EventInfo::ManualScore,
+             {EventInfo::PlusOne, EventInfo::PlusTwo, EventInfo::PlusThree, EventInfo::MinusOne}},
+            {EventInfo::FastBreak, {EventInfo::Success, EventInfo::Failed}},
+            {EventInfo::DefensiveRebound, {EventInfo::None}},
+            {EventInfo::OffensiveRebound, {EventInfo::None}},
+            {EventInfo::DefensiveFoul, {EventInfo::None}},
+            {EventInfo::OffensiveFoul, {EventInfo::None}},
+            {EventInfo::TechnicalFoul, {EventInfo::None}},
+            {EventInfo::FoulsDrawn, {EventInfo::None}},
+            {EventInfo::Block, {EventInfo::None}},
+            {EventInfo::Assist, {EventInfo::None}},
+            {EventInfo::Steal, {EventInfo::None}},
+            {EventInfo::Turnover, {EventInfo::None}}};
+        quint32 seed = pSeed;
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return seed >> 8;
+        };
+        for (int i = 0; i < pEvents; ++i) {
+            const bool first = next() & 1;
+            const QList<int>& roster = first ? players1 : players2;
+            const Kind& kind = kinds.at(int(next() % kinds.size()));
+            const int result = kind.results.at(int(next() % kind.results.size()));
+            // Corrections come from the buttons without a player; one that
+            // names a player was given one in the event list.
+            const bool teamOnly =
+                kind.type == EventInfo::ManualScore ? next() % 3 == 0 : next() % 5 == 0;
+            const int playerId =
+                teamOnly || roster.isEmpty() ? -1 : roster.at(int(next() % roster.size()));
+            if (!Record(first ? team1 : team2, playerId, kind.type, result)) {
+                return false;
+            }
+        }
+        return match->Update();
     }
 
     static int Points(int pType, int pResult) {

@@ -106,7 +106,8 @@ private slots:
         QTest::newRow("std header") << false << 0 << "Name" << QRect(23, 48, 202, 32);
         QTest::newRow("std first row") << false << 0 << "李娜" << QRect(23, 80, 202, 16);
         QTest::newRow("std team row") << false << 0 << "Team" << QRect(23, 304, 202, 16);
-        QTest::newRow("std total row") << false << 0 << "Total" << QRect(23, 320, 319, 16);
+        // The Total label stops where its PTS begins.
+        QTest::newRow("std total row") << false << 0 << "Total" << QRect(23, 320, 296, 16);
         QTest::newRow("std team 2")
             << false << 0 << "Team: Harbour Tigers" << QRect(23, 352, 261, 16);
         QTest::newRow("std coach 2") << false << 0 << "Coach: " << QRect(261, 352, 1053, 16);
@@ -118,7 +119,7 @@ private slots:
         QTest::newRow("det header") << true << 0 << "Name" << QRect(23, 56, 202, 32);
         QTest::newRow("det first row") << true << 0 << "李娜" << QRect(23, 88, 202, 16);
         QTest::newRow("det team row") << true << 0 << "Team" << QRect(23, 616, 202, 16);
-        QTest::newRow("det total row") << true << 0 << "Total" << QRect(23, 632, 319, 16);
+        QTest::newRow("det total row") << true << 0 << "Total" << QRect(23, 632, 296, 16);
         QTest::newRow("det period") << true << 0 << "Period 1" << QRect(253, 664, 58, 16);
         QTest::newRow("det footer 1") << true << 0 << footer << QRect(15, 733, 1053, 16);
         QTest::newRow("det team 2")
@@ -229,7 +230,9 @@ private slots:
         QCOMPARE(canvas.TextAt(448, team), QStringLiteral("1"));
         QCOMPARE(canvas.TextAt(510, team), QStringLiteral("100"));
         QCOMPARE(canvas.TextAt(608, team), QStringLiteral("-"));
-        // Total row: everything of the team, no PTS, No, Time or +/-.
+        // Total row: everything of the team, its points the score; no No,
+        // Time or +/-.
+        QCOMPARE(canvas.TextAt(319, total), QStringLiteral("13"));
         QCOMPARE(canvas.TextAt(354, total), QStringLiteral("3"));
         QCOMPARE(canvas.TextAt(386, total), QStringLiteral("6"));
         QCOMPARE(canvas.TextAt(417, total), QStringLiteral("50.0"));
@@ -237,7 +240,7 @@ private slots:
         QCOMPARE(canvas.TextAt(479, total), QStringLiteral("5"));
         QCOMPARE(canvas.TextAt(510, total), QStringLiteral("20.0"));
         QCOMPARE(canvas.TextAt(542, total), QStringLiteral("4"));
-        for (int x : {226, 261, 319, 1017}) {
+        for (int x : {226, 261, 1017}) {
             QCOMPARE(canvas.TextAt(x, total), QStringLiteral("<none>"));
         }
         // The score line shows the match record's score.
@@ -245,7 +248,7 @@ private slots:
     }
 
     // Under the one-point switch a team-only One Point Made shows in group 1
-    // but not in the Team row's points.
+    // and, as a point of the team's score, in the Team row's points.
     void onePointTeamRow() {
         PrintFixture f;
         QVERIFY(f.BuildAll(QStringLiteral("FIBA 3V3")));
@@ -258,7 +261,82 @@ private slots:
                                    canvas.TextAt(386, 304), canvas.TextAt(417, 304),
                                    canvas.TextAt(448, 304), canvas.TextAt(479, 304),
                                    canvas.TextAt(510, 304)};
-        QCOMPARE(cells, (QStringList{"0", "1", "1", "100", "0", "1", "0"}));
+        QCOMPARE(cells, (QStringList{"1", "1", "1", "100", "0", "1", "0"}));
+    }
+
+    // In a recorded game every cell of the Total row is the sum of its
+    // column (its points the team's score) and every percentage that of the
+    // Total's own counts: technical fouls, free throws, one-pointers and
+    // corrections recorded without a player included.
+    void totalRowIsTheSumOfItsColumn_data() {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<bool>("detailed");
+        QTest::newRow("FIBA standard") << "FIBA" << false;
+        QTest::newRow("FIBA detailed") << "FIBA" << true;
+        QTest::newRow("3V3 standard") << "FIBA 3V3" << false;
+        QTest::newRow("3V3 detailed") << "FIBA 3V3" << true;
+    }
+
+    void totalRowIsTheSumOfItsColumn() {
+        QFETCH(QString, rule);
+        QFETCH(bool, detailed);
+        PrintFixture f;
+        QVERIFY(f.BuildAll(rule));
+        QVERIFY(f.RecordGame(400));
+        auto helper = MakeHelper(detailed, f);
+        RecordingCanvas canvas;
+        QVERIFY(helper->PrintPages(&canvas));
+        QVERIFY(Boxes::Calls().isEmpty());
+
+        // Columns that add up, and the percentage cells after their made
+        // and attempts columns.
+        const int sums[] = {319, 354, 386, 448, 479, 542, 577, 635, 666,
+                            698, 729, 768, 807, 842, 877, 912, 947, 982};
+        const int percents[][3] = {{354, 386, 417}, {448, 479, 510}, {542, 577, 608}};
+        const int rows = detailed ? 33 : 14;
+        for (int team = 0; team < 2; ++team) {
+            const int page = detailed ? team : 0;
+            const int first = detailed ? 88 : 80 + team * 328;
+            const int totalRow = first + 16 * (rows + 1);
+            auto number = [&](int x, int y) {
+                bool ok = false;
+                const int value = canvas.TextAt(x, y, page).toInt(&ok);
+                return ok ? value : -1;
+            };
+            for (int x : sums) {
+                int sum = 0;
+                int players = 0;
+                for (int y = first; y < totalRow; y += 16) {
+                    if (canvas.TextAt(x, y, page) != QLatin1String("<none>")) {
+                        sum += number(x, y);
+                        ++players;
+                    }
+                }
+                QCOMPARE(players, (team == 0 ? f.players1 : f.players2).size() + 1);
+                QVERIFY2(number(x, totalRow) == sum,
+                         qPrintable(QStringLiteral("team %1, column at %2: %3, rows above %4")
+                                        .arg(team + 1)
+                                        .arg(x)
+                                        .arg(canvas.TextAt(x, totalRow, page))
+                                        .arg(sum)));
+            }
+            for (const auto& p : percents) {
+                QCOMPARE(
+                    canvas.TextAt(p[2], totalRow, page),
+                    PlayerStatsInfo::PercentText(number(p[0], totalRow), number(p[1], totalRow)));
+            }
+            const int score = team == 0 ? f.match->GetTeam1Score() : f.match->GetTeam2Score();
+            QCOMPARE(number(319, totalRow), score);
+        }
+        // The game had what the Total row used to leave out.
+        int technical = 0, teamFreeThrows = 0;
+        for (const EventInfo& e : f.events->Events()) {
+            technical += e.GetEventType() == EventInfo::TechnicalFoul;
+            teamFreeThrows += e.GetPlayerId() < 0 && e.GetEventType() == EventInfo::FreeThrow &&
+                              e.GetEventResult() == EventInfo::FreeThrowMade;
+        }
+        QVERIFY(technical > 0);
+        QVERIFY(teamFreeThrows > 0);
     }
 
     void playerRowsAreCapped_data() {

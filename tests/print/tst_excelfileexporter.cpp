@@ -1,5 +1,6 @@
 #include "../live/livefixture.h"
 #include "exportfixture.h"
+#include "printfixture.h"
 #include "xlsxreader.h"
 
 #include "print/excelfileexporter.h"
@@ -200,15 +201,18 @@ private slots:
         ExpectCells(cells, {"!A9", "!B9", "!G9", "!AE9", "!A44", "!G44", "!AE44"});
         // A starter on court for all 15 of his team's points.
         ExpectCells(cells, Row(7, {"B=7", "G=0", "L=-", "AE=+15"}));
-        // The team's own events: made before attempts, offensive before defensive.
-        ExpectCells(cells, Row(45, {"G=7", "I=2",   "J=3",  "L=66.7", "N=0",  "O=2",  "P=0", "Q=3",
-                                    "R=3", "S=100", "T=2",  "U=1",    "V=3",  "W=1",  "X=2", "Y=1",
-                                    "Z=0", "AA=1",  "AB=2", "AC=1",   "AD=1", "!AE45"}));
-        // All of the team's events; no points, no plus/minus.
+        // The team's own events: made before attempts, offensive before
+        // defensive. Its points are every point no player's row holds: 2 + 2
+        // of shots, 3 free throws, a one-pointer and the corrections +2 and
+        // +1; its fouls a defensive and a technical one.
+        ExpectCells(cells, Row(45, {"G=11", "I=2",   "J=3",  "L=66.7", "N=0",  "O=2",  "P=0", "Q=3",
+                                    "R=3",  "S=100", "T=2",  "U=1",    "V=3",  "W=1",  "X=2", "Y=1",
+                                    "Z=0",  "AA=1",  "AB=2", "AC=1",   "AD=2", "!AE45"}));
+        // All of the team's events, points and fouls included; no plus/minus.
         ExpectCells(cells,
-                    Row(46, {"I=3",   "J=4",  "L=75.0", "N=1",  "O=3",  "P=33.3", "Q=3", "R=3",
-                             "S=100", "T=2",  "U=4",    "V=6",  "W=1",  "X=2",    "Y=2", "Z=0",
-                             "AA=1",  "AB=2", "AC=1",   "AD=1", "!G46", "!AE46"}));
+                    Row(46, {"G=16", "I=3",   "J=4",  "L=75.0", "N=1",  "O=3",  "P=33.3", "Q=3",
+                             "R=3",  "S=100", "T=2",  "U=4",    "V=6",  "W=1",  "X=2",    "Y=2",
+                             "Z=0",  "AA=1",  "AB=2", "AC=1",   "AD=2", "!AE46"}));
         // Forty players: the 39th fills the last player row, the 40th has none,
         // but his steal is in the total.
         ExpectCells(cells, {"A57=Player 1", "A95=Player 39", "B95=39", "AA96=0", "AA97=40"});
@@ -225,6 +229,51 @@ private slots:
         QCOMPARE(book.value("formulas").toInt(), 0);
         QVERIFY(book.value("rowsInOrder").toBool());
         QVERIFY(book.value("cellsInOrder").toBool());
+    }
+
+    // In a recorded game each team's Total row is the sum of its column,
+    // its points the team's score, as in the printed box score.
+    void totalRowIsTheSumOfItsColumn() {
+        TestEnv::ClearUserDir();
+        QVERIFY(Db::Initialize());
+        PrintFixture f;
+        QVERIFY(f.BuildAll());
+        QVERIFY(f.RecordGame(400, 5));
+        const QString path = Path(QStringLiteral("sums.xlsx"));
+        ExcelFileExporter exporter(f.match.get(), f.stats1.get(), f.stats2.get(), f.events.get());
+        QVERIFY(exporter.Export(path));
+        const QJsonObject cells = Read(path).value("cells").toObject();
+        QVERIFY(!cells.isEmpty());
+        auto number = [&cells](const QString& ref) {
+            bool ok = false;
+            const int value = cells.value(ref).toString().toInt(&ok);
+            return ok ? value : -1000;
+        };
+        const QStringList sums = {"G", "I", "J", "N", "O", "Q",  "R",  "T",  "U",
+                                  "V", "W", "X", "Y", "Z", "AA", "AB", "AC", "AD"};
+        const QStringList percents[] = {{"I", "J", "L"}, {"N", "O", "P"}, {"Q", "R", "S"}};
+        for (int b : {0, 51}) {
+            const int total = 46 + b;
+            for (const QString& column : sums) {
+                int sum = 0;
+                for (int row = 6 + b; row < total; ++row) {
+                    const QString ref = column + QString::number(row);
+                    if (cells.contains(ref)) {
+                        sum += number(ref);
+                    }
+                }
+                QVERIFY2(
+                    number(column + QString::number(total)) == sum,
+                    qPrintable(QStringLiteral("%1%2 against %3").arg(column).arg(total).arg(sum)));
+            }
+            for (const QStringList& p : percents) {
+                const QString row = QString::number(total);
+                QCOMPARE(cells.value(p[2] + row).toString(),
+                         PlayerStatsInfo::PercentText(number(p[0] + row), number(p[1] + row)));
+            }
+            QCOMPARE(number(QStringLiteral("G%1").arg(total)),
+                     b == 0 ? f.match->GetTeam1Score() : f.match->GetTeam2Score());
+        }
     }
 
     // The template's layout survives the export.

@@ -97,7 +97,10 @@ private slots:
                         {m.team1Id, p2, EventInfo::DefensiveRebound, EventInfo::None},
                         {m.team1Id, p2, EventInfo::FreeThrow, EventInfo::FreeThrowMade},
                         {m.team2Id, q1, EventInfo::DefensiveFoul, EventInfo::None},
-                        {m.team2Id, q1, EventInfo::Shot, EventInfo::TwoPointMiss}};
+                        {m.team2Id, q1, EventInfo::TechnicalFoul, EventInfo::None},
+                        {m.team2Id, q1, EventInfo::Shot, EventInfo::TwoPointMiss},
+                        // A free throw whose shooter was never named.
+                        {m.team1Id, -1, EventInfo::FreeThrow, EventInfo::FreeThrowMade}};
         for (const auto& e : recorded) {
             const bool shot = e.type == EventInfo::Shot;
             QVERIFY(events
@@ -119,7 +122,7 @@ private slots:
         const QString text = PdfText(name, &pages);
         QCOMPARE(pages, 1);
         QVERIFY(text.contains(w->GetMatchInfo()->GetTeam1Name()));
-        QVERIFY(text.contains(QStringLiteral("Score: 6 : 0")));
+        QVERIFY(text.contains(QStringLiteral("Score: 7 : 0")));
 
         // Each row of the tables on screen against the report's row.
         StandardPrintHelper helper(w->GetMatchInfo(), controller->GetTeam1PlayerStatsList(),
@@ -150,6 +153,11 @@ private slots:
             }
         }
         QVERIFY(compared >= 4);
+        // The Total rows: the score on the scoreboard, and the fouls of the
+        // player tables, the technical one included.
+        QCOMPARE(canvas.TextAt(319, 320), QString::number(w->GetMatchInfo()->GetTeam1Score()));
+        QCOMPARE(canvas.TextAt(319, 648), QStringLiteral("0"));
+        QCOMPARE(canvas.TextAt(982, 648), QStringLiteral("2"));
         QVERIFY(Boxes::Calls().isEmpty());
     }
 
