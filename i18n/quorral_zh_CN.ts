@@ -626,10 +626,6 @@
             <translation>%1 : %2</translation>
         </message>
         <message>
-            <source>name</source>
-            <translation>姓名</translation>
-        </message>
-        <message>
             <source>No</source>
             <translation>号码</translation>
         </message>
@@ -732,6 +728,30 @@
         <message>
             <source>OT%1</source>
             <translation>加时%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>FT</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>FTA</source>
+            <translation>出手</translation>
+        </message>
+        <message>
+            <source>Team</source>
+            <translation>全队</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>合计</translation>
+        </message>
+        <message>
+            <source>Period %1</source>
+            <translation>第%1节</translation>
         </message>
     </context>
     <context>

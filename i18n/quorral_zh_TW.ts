@@ -626,10 +626,6 @@
             <translation>%1 : %2</translation>
         </message>
         <message>
-            <source>name</source>
-            <translation>姓名</translation>
-        </message>
-        <message>
             <source>No</source>
             <translation>背號</translation>
         </message>
@@ -732,6 +728,30 @@
         <message>
             <source>OT%1</source>
             <translation>延長賽%1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>FT</source>
+            <translation>命中</translation>
+        </message>
+        <message>
+            <source>FTA</source>
+            <translation>出手</translation>
+        </message>
+        <message>
+            <source>Team</source>
+            <translation>全隊</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>合計</translation>
+        </message>
+        <message>
+            <source>Period %1</source>
+            <translation>第%1節</translation>
         </message>
     </context>
     <context>

@@ -61,7 +61,8 @@ bool ExcelFileExporter::Export(const QString& fileName) {
 }
 
 void ExcelFileExporter::WriteHeader(int row) {
-    SetCell(row, 1, tr("name"));
+    // The texts of the printed box score.
+    SetCell(row, 1, tr("Name"));
     SetCell(row, 2, tr("No"));
     SetCell(row, 3, tr("Time"));
     SetCell(row, 7, tr("PTS"));
@@ -74,8 +75,8 @@ void ExcelFileExporter::WriteHeader(int row) {
     SetCell(row + 1, 15, tr("FGA"));
     SetCell(row + 1, 16, tr("%"));
     SetCell(row, 17, tr("Free Throw"));
-    SetCell(row + 1, 17, tr("FG"));
-    SetCell(row + 1, 18, tr("FGA"));
+    SetCell(row + 1, 17, tr("FT"));
+    SetCell(row + 1, 18, tr("FTA"));
     SetCell(row + 1, 19, tr("%"));
     SetCell(row, 20, tr("Rebounds"));
     SetCell(row + 1, 20, tr("OR"));
@@ -115,7 +116,10 @@ bool ExcelFileExporter::WriteTeamStats(int firstRow, int teamId, PlayerStatsInfo
     BoxScoreLine teamOnly;
     BoxScoreLine total;
     BoxScoreLine::FromLog(*events, teamId, &teamOnly, &total);
+    // Written over the template's own texts, in the export's language.
+    SetCell(s + PlayerRows, 1, tr("Team"));
     WriteLine(s + PlayerRows, teamOnly);
+    SetCell(s + PlayerRows + 1, 1, tr("Total"));
     WriteLine(s + PlayerRows + 1, total);
     return true;
 }
@@ -155,8 +159,13 @@ bool ExcelFileExporter::WritePeriodScores(int row) {
     for (int i = regular; i < t; ++i) {
         SetCell(row, i + 10, tr("OT%1").arg(i - regular + 1));
     }
-    // The template's "Period 1" to "Period 4" columns.
+    // The template's "Period 1" to "Period 4" columns, their headers in the
+    // export's language.
     const int periodColumns[4] = {3, 6, 8, 11};
+    SetCell(row, 2, tr("Total"));
+    for (int p = 0; p < 4; ++p) {
+        SetCell(row, periodColumns[p], tr("Period %1").arg(p + 1));
+    }
     for (int team = 1; team <= 2; ++team) {
         const int r = row + team;
         SetCell(r, 1, team == 1 ? match->GetTeam1Name() : match->GetTeam2Name());

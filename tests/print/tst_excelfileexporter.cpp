@@ -1,9 +1,11 @@
 #include "../live/livefixture.h"
 #include "exportfixture.h"
 #include "printfixture.h"
+#include "recordingcanvas.h"
 #include "xlsxreader.h"
 
 #include "print/excelfileexporter.h"
+#include "print/standardprinthelper.h"
 #include "setup/openmatchdialog.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 
 using namespace ExportFixture;
@@ -173,11 +176,11 @@ private slots:
                                 QStringLiteral("K%1=Period 4").arg(48 + b),
                                 QStringLiteral("N%1=OT1").arg(48 + b)});
             ExpectCells(cells,
-                        Row(4 + b, {"A=name", "B=No", "C=Time", "G=PTS", "I=2 Points", "N=3 Points",
+                        Row(4 + b, {"A=Name", "B=No", "C=Time", "G=PTS", "I=2 Points", "N=3 Points",
                                     "Q=Free Throw", "T=Rebounds", "W=Fast Break", "Y=BS", "Z=AS",
                                     "AA=ST", "AB=TO", "AC=FR", "AD=F", "AE=+/-"}));
             ExpectCells(cells,
-                        Row(5 + b, {"I=FG", "J=FGA", "L=%", "N=FG", "O=FGA", "P=%", "Q=FG", "R=FGA",
+                        Row(5 + b, {"I=FG", "J=FGA", "L=%", "N=FG", "O=FGA", "P=%", "Q=FT", "R=FTA",
                                     "S=%", "T=OR", "U=DR", "V=TR", "W=FB", "X=FBA"}));
             // The period table is the same in both blocks.
             ExpectCells(cells,
@@ -273,6 +276,70 @@ private slots:
             }
             QCOMPARE(number(QStringLiteral("G%1").arg(total)),
                      b == 0 ? f.match->GetTeam1Score() : f.match->GetTeam2Score());
+        }
+    }
+
+    // The spreadsheet's fixed texts are those of the printed box score, in
+    // every language: its column headers in English, and the template's own
+    // texts (Team, Total, the periods) in each translation.
+    void textsAreTheBoxScores_data() {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<bool>("headers");
+        QTest::newRow("English") << "quorral_en" << true;
+        QTest::newRow("simplified") << "quorral_zh_CN" << false;
+        QTest::newRow("traditional") << "quorral_zh_TW" << false;
+    }
+
+    void textsAreTheBoxScores() {
+        QFETCH(QString, catalogue);
+        QFETCH(bool, headers);
+        TestEnv::ClearUserDir();
+        QVERIFY(Db::Initialize());
+        PrintFixture f;
+        QVERIFY(f.BuildAll());
+        QTranslator translator;
+        QVERIFY(translator.load(catalogue, QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&translator);
+        const QString path = Path(QStringLiteral("texts.xlsx"));
+        ExcelFileExporter exporter(f.match.get(), f.stats1.get(), f.stats2.get(), f.events.get());
+        const bool exported = exporter.Export(path);
+        StandardPrintHelper helper(f.match.get(), f.stats1.get(), f.stats2.get(), f.events.get());
+        RecordingCanvas canvas;
+        const bool printed = helper.PrintPages(&canvas);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(exported);
+        QVERIFY(printed);
+        const QJsonObject cells = Read(path).value("cells").toObject();
+        QVERIFY(!cells.isEmpty());
+
+        // Cell of the first block and where the box score paints the same text.
+        struct Same {
+            const char* cell;
+            int x, y;
+        };
+        const Same fixed[] = {{"A45", 23, 304},  {"A46", 23, 320},  {"B48", 195, 680},
+                              {"C48", 253, 680}, {"F48", 312, 680}, {"H48", 370, 680},
+                              {"K48", 429, 680}};
+        const Same header[] = {
+            {"A4", 23, 48},   {"B4", 226, 48},  {"C4", 261, 48},  {"G4", 319, 48},
+            {"I4", 354, 48},  {"N4", 448, 48},  {"Q4", 542, 48},  {"T4", 635, 48},
+            {"W4", 729, 48},  {"Y4", 807, 48},  {"Z4", 842, 48},  {"AA4", 877, 48},
+            {"AB4", 912, 48}, {"AC4", 947, 48}, {"AD4", 982, 48}, {"AE4", 1017, 48},
+            {"I5", 354, 64},  {"J5", 386, 64},  {"L5", 417, 64},  {"N5", 448, 64},
+            {"O5", 479, 64},  {"P5", 510, 64},  {"Q5", 542, 64},  {"R5", 577, 64},
+            {"S5", 608, 64},  {"T5", 635, 64},  {"U5", 666, 64},  {"V5", 698, 64},
+            {"W5", 729, 64},  {"X5", 768, 64}};
+        QList<Same> compared(std::begin(fixed), std::end(fixed));
+        if (headers) {
+            compared.append(QList<Same>(std::begin(header), std::end(header)));
+        }
+        for (const Same& same : compared) {
+            for (int b : {0, 51}) {
+                QString ref = QString::fromLatin1(same.cell);
+                const int digits = int(ref.indexOf(QRegularExpression(QStringLiteral("[0-9]"))));
+                ref = ref.left(digits) + QString::number(ref.mid(digits).toInt() + b);
+                QCOMPARE(cells.value(ref).toString(), canvas.TextAt(same.x, same.y));
+            }
         }
     }
 
