@@ -1490,6 +1490,14 @@
         <source>Error when end print.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The printer did not take the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintStyleSelectDialog</name>
@@ -1535,6 +1543,14 @@
     </message>
     <message>
         <source>Error when print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file that was there is kept as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

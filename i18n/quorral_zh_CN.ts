@@ -1494,6 +1494,14 @@
             <source>Error when end print.</source>
             <translation>结束打印时出错。</translation>
         </message>
+        <message>
+            <source>The printer did not take the job.</source>
+            <translation>打印机没有接受这项打印任务。</translation>
+        </message>
+        <message>
+            <source>The report could not be made.</source>
+            <translation>无法生成报表。</translation>
+        </message>
     </context>
     <context>
         <name>PrintStyleSelectDialog</name>
@@ -1540,6 +1548,14 @@
         <message>
             <source>Error when print.</source>
             <translation>打印时出错。</translation>
+        </message>
+        <message>
+            <source>The file that was there is kept as it was.</source>
+            <translation>原有的文件保持不变。</translation>
+        </message>
+        <message>
+            <source>No file was written.</source>
+            <translation>没有写入任何文件。</translation>
         </message>
     </context>
     <context>

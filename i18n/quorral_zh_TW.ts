@@ -1494,6 +1494,14 @@
             <source>Error when end print.</source>
             <translation>結束列印時發生錯誤。</translation>
         </message>
+        <message>
+            <source>The printer did not take the job.</source>
+            <translation>印表機沒有接受這項列印工作。</translation>
+        </message>
+        <message>
+            <source>The report could not be made.</source>
+            <translation>無法產生報表。</translation>
+        </message>
     </context>
     <context>
         <name>PrintStyleSelectDialog</name>
@@ -1540,6 +1548,14 @@
         <message>
             <source>Error when print.</source>
             <translation>列印時發生錯誤。</translation>
+        </message>
+        <message>
+            <source>The file that was there is kept as it was.</source>
+            <translation>原有的檔案保持不變。</translation>
+        </message>
+        <message>
+            <source>No file was written.</source>
+            <translation>沒有寫入任何檔案。</translation>
         </message>
     </context>
     <context>

@@ -5,6 +5,7 @@
 #include "print/printcontroller.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -105,8 +106,14 @@ void PrintStyleSelectDialog::OnSave() {
     if (style == PrintStyle::None) {
         return;
     }
+    const bool existed = QFileInfo::exists(fileName);
     if (!controller.SavePdf(fileName, style)) {
-        MsgBox::ShowCritical(this, tr("Error when save PDF file."));
+        // Whatever went wrong, an existing file is still the old report.
+        const QStringList detail = {controller.FailureDetail(),
+                                    existed ? tr("The file that was there is kept as it was.")
+                                            : tr("No file was written.")};
+        MsgBox::ShowCritical(this,
+                             PrintController::Explained(tr("Error when save PDF file."), detail));
         return;
     }
     // A file URL, not "file:///" + name: '#', '?' or '%' in a name must
@@ -138,7 +145,8 @@ void PrintStyleSelectDialog::OnPrint() {
         return;
     }
     if (!controller.Print(&printer, style)) {
-        MsgBox::ShowCritical(this, tr("Error when print."));
+        MsgBox::ShowCritical(this, PrintController::Explained(tr("Error when print."),
+                                                              {controller.FailureDetail()}));
     }
 }
 

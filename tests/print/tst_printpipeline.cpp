@@ -1,6 +1,7 @@
 // The print style dialog and the pipeline behind it, down to the PDF file:
 // read back with Qt's own PDF module.
 
+#include "exportfixture.h"
 #include "printfixture.h"
 #include "quorraltest.h"
 
@@ -12,6 +13,7 @@
 #include "print/printstyleselectdialog.h"
 #include "print/standardprinthelper.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPdfDocument>
@@ -42,6 +44,21 @@ struct Pdf {
     QString Text(int pPage) const { return doc->getAllText(pPage).text(); }
     QImage Render(int pPage) const { return doc->render(pPage, QSize(842, 595)); }
 };
+
+bool WriteFile(const QString& pFileName, const QByteArray& pData) {
+    QFile file(pFileName);
+    return file.open(QIODevice::WriteOnly) && file.write(pData) == pData.size();
+}
+
+QByteArray ReadAll(const QString& pFileName) {
+    QFile file(pFileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A critical box of the pipeline: its text, then the file and the reason.
+QString Failure(const QString& pText, const QStringList& pDetail) {
+    return pText + QStringLiteral("\n\n") + pDetail.join(QLatin1Char('\n'));
+}
 
 void ClickRow(QListView* pView, int pRow) {
     const QRect rect = pView->visualRect(pView->model()->index(pRow, 0));
@@ -174,7 +191,8 @@ private slots:
         PrintController controller(f.match.get(), f.stats1.get(), f.stats2.get(), f.events.get());
         const QString name = dir.filePath(QStringLiteral("missing/report.pdf"));
         QVERIFY(!controller.SavePdf(name, PrintStyle::Standard));
-        QCOMPARE(BoxTexts(), QStringList{"Error when begin print."});
+        QCOMPARE(BoxTexts(), QStringList{Failure(QStringLiteral("Error when begin print."),
+                                                 {name, "No such file or directory"})});
         QVERIFY(!QFile::exists(name));
     }
 
@@ -312,14 +330,53 @@ private slots:
         QVERIFY(dialog->isVisible());
     }
 
+    // Both boxes name the file and the reason; the dialog's also says what
+    // became of the file.
     void failedSaveShowsBothBoxes() {
         auto dialog = Dialog();
         const QString name = dir.filePath(QStringLiteral("no/such/folder/box.pdf"));
         FileDialogs::Answer(name);
         QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
-        QCOMPARE(BoxTexts(), (QStringList{"Error when begin print.", "Error when save PDF file."}));
+        const QString reason = QStringLiteral("No such file or directory");
+        QCOMPARE(BoxTexts(), (QStringList{Failure("Error when begin print.", {name, reason}),
+                                          Failure("Error when save PDF file.",
+                                                  {name, reason, "No file was written."})}));
         QVERIFY(!QFile::exists(name));
         QVERIFY(opened.isEmpty());
+        QVERIFY(dialog->isVisible());
+    }
+
+    // On a full disk a report saved over an older one leaves the older one
+    // whole, says so, and opens nothing; a report that fits replaces it.
+    void fullDiskKeepsTheOldFile() {
+        auto dialog = Dialog();
+        QTemporaryDir own;
+        const QString name = own.filePath(QStringLiteral("kept.pdf"));
+        QVERIFY(WriteFile(name, "an older report"));
+        FileDialogs::Answer(name);
+        QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
+        QVERIFY(Boxes::Calls().isEmpty());
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(name)});
+        const QByteArray old = ReadAll(name);
+        QCOMPARE(Pdf(name).Pages(), 1);
+
+        ClickRow(dialog->lsvStyle, 2);
+        FileDialogs::Answer(name);
+        {
+            ExportFixture::FileSizeLimit limit(4096);
+            QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
+        }
+        QCOMPARE(ReadAll(name), old);
+        QCOMPARE(opened.size(), 1);
+        const QString reason = QStringLiteral("File too large");
+        QCOMPARE(
+            BoxTexts(),
+            (QStringList{Failure("Error when end print.", {name, reason}),
+                         Failure("Error when save PDF file.",
+                                 {name, reason, "The file that was there is kept as it was."})}));
+        // Nothing half-written stays beside it.
+        QCOMPARE(QDir(own.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("kept.pdf")});
         QVERIFY(dialog->isVisible());
     }
 
@@ -328,18 +385,17 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("standard, no rule")
-            << 0 << "DELETE FROM rule" << QStringList{"Error when save PDF file."};
+        QTest::newRow("standard, no rule") << 0 << "DELETE FROM rule" << QStringList{};
         QTest::newRow("hotspots, no season")
             << 2 << "DELETE FROM season"
             << QStringList{"Error when load season info.", "Error when print title.",
-                           "Error when print team hotspots.", "Error when save PDF file."};
+                           "Error when print team hotspots."};
         QTest::newRow("detailed, no team")
             << 1 << "DELETE FROM team"
-            << QStringList{"Error when load team info.", "Error when print team info.",
-                           "Error when save PDF file."};
+            << QStringList{"Error when load team info.", "Error when print team info."};
     }
 
+    // Nothing of the pages painted before the failure is left on disk.
     void failingStyleThenDialogBox() {
         QFETCH(int, row);
         QFETCH(QString, damage);
@@ -348,10 +404,16 @@ private slots:
         QVERIFY(query.exec(damage));
         auto dialog = Dialog();
         ClickRow(dialog->lsvStyle, row);
-        FileDialogs::Answer(dir.filePath(QStringLiteral("failed.pdf")));
+        QTemporaryDir own;
+        const QString name = own.filePath(QStringLiteral("failed.pdf"));
+        FileDialogs::Answer(name);
         QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
+        boxes << Failure("Error when save PDF file.",
+                         {name, "The report could not be made.", "No file was written."});
         QCOMPARE(BoxTexts(), boxes);
         QVERIFY(opened.isEmpty());
+        QVERIFY(!QFile::exists(name));
+        QVERIFY(QDir(own.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(dialog->isVisible());
     }
 
@@ -393,7 +455,10 @@ private slots:
             return true;
         });
         QTest::mouseClick(dialog->btnPrint, Qt::LeftButton);
-        QCOMPARE(BoxTexts(), (QStringList{"Error when begin print.", "Error when print."}));
+        const QStringList detail = {dir.filePath(QStringLiteral("gone/printed.pdf")),
+                                    "No such file or directory"};
+        QCOMPARE(BoxTexts(), (QStringList{Failure("Error when begin print.", detail),
+                                          Failure("Error when print.", detail)}));
     }
 
     void closeEndsTheDialog() {
