@@ -63,7 +63,7 @@ bool BasePrintHelper::Print(QPrinter* pPrinter, QPainter* pPainter) {
 }
 
 bool BasePrintHelper::PaintSeasonTitle(PrintCanvas* pCanvas, const char* pContext, int pY,
-                                       int pSeasonId) {
+                                       int pSeasonId, int pInset) {
     SeasonInfo season;
     if (!SeasonInfo::Load(pSeasonId, &season)) {
         MsgBox::ShowCritical(nullptr,
@@ -71,6 +71,7 @@ bool BasePrintHelper::PaintSeasonTitle(PrintCanvas* pCanvas, const char* pContex
         return false;
     }
     pCanvas->SetFontSize(18);
-    pCanvas->DrawText(QRect(15, pY, 1053, 32), Qt::AlignCenter, season.GetSeasonName());
+    pCanvas->DrawText(QRect(15 + pInset, pY, 1053 - 2 * pInset, 32), Qt::AlignCenter,
+                      season.GetSeasonName());
     return true;
 }

@@ -36,8 +36,10 @@ public:
 
 protected:
     // The season's name centred in the title band; the message is
-    // translated in the caller's context.
-    static bool PaintSeasonTitle(PrintCanvas* pCanvas, const char* pContext, int pY, int pSeasonId);
+    // translated in the caller's context. A long name is elided pInset
+    // pixels short of either end of the band.
+    static bool PaintSeasonTitle(PrintCanvas* pCanvas, const char* pContext, int pY, int pSeasonId,
+                                 int pInset = 0);
 
     RuleInfo rule;
     MatchInfo* match;

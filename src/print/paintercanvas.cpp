@@ -1,6 +1,7 @@
 #include "print/paintercanvas.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
@@ -21,7 +22,10 @@ void PainterCanvas::SetPen(const QColor& pColor, int pWidth) {
 }
 
 void PainterCanvas::DrawText(const QRect& pRect, int pFlags, const QString& pText) {
-    painter->drawText(pRect, pFlags, pText);
+    // A text wider than its cell ends in an ellipsis there rather than being
+    // cut off at the cell's edge.
+    painter->drawText(pRect, pFlags,
+                      painter->fontMetrics().elidedText(pText, Qt::ElideRight, pRect.width()));
 }
 
 void PainterCanvas::DrawLine(int pX1, int pY1, int pX2, int pY2) {

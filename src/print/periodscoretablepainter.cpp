@@ -68,7 +68,8 @@ bool PeriodScoreTablePainter::Paint(PrintCanvas* pCanvas, const char* pContext, 
         {pMatch->GetTeam1Name(), pMatch->GetTeam1Score(), pMatch->GetTeam1PeriodScoreList()},
         {pMatch->GetTeam2Name(), pMatch->GetTeam2Score(), pMatch->GetTeam2PeriodScoreList()}};
     for (const Row& row : rows) {
-        pCanvas->DrawText(QRect(23, pY, 179, kRow), Qt::AlignCenter, row.name);
+        // A long name stops at the rule before its score.
+        pCanvas->DrawText(QRect(23, pY, 195 - 23, kRow), Qt::AlignCenter, row.name);
         pCanvas->DrawText(QRect(195, pY, kColumnWidth, kRow), Qt::AlignCenter,
                           QString::number(row.score));
         for (int i = 0; i < columns; ++i) {

@@ -8,6 +8,8 @@
 
 namespace {
 constexpr char kContext[] = "StandardPrintHelper";
+// Room the score line takes at the left of the title band, with a gap.
+constexpr int kScoreLineWidth = 120;
 
 // The texts the shared tables paint in this style's context.
 [[maybe_unused]] const char* const kTableTexts[] = {
@@ -55,7 +57,9 @@ StandardPrintHelper::StandardPrintHelper(MatchInfo* pMatch, PlayerStatsInfoList*
     : BasePrintHelper(pMatch, pTeam1Stats, pTeam2Stats, pEvents) {}
 
 bool StandardPrintHelper::PrintTitle(PrintCanvas* pCanvas, int& pY, int pSeasonId) {
-    return PaintSeasonTitle(pCanvas, kContext, pY, pSeasonId);
+    // The score line shares the band at its left: a long title stops short
+    // of it, on both sides so that the title stays centred on the page.
+    return PaintSeasonTitle(pCanvas, kContext, pY, pSeasonId, kScoreLineWidth);
 }
 
 bool StandardPrintHelper::PrintTeamInfo(PrintCanvas* pCanvas, bool pOnePointShots, int& pY,

@@ -78,9 +78,11 @@ bool TeamStatsTablePainter::Paint(PrintCanvas* pCanvas, const char* pContext, bo
     }
 
     pCanvas->SetFontSize(8);
-    pCanvas->DrawText(QRect(23, pY, 261, 16), Qt::AlignLeft | Qt::AlignVCenter,
+    // A long name stops where the coach begins, a long coach at the table's
+    // right edge.
+    pCanvas->DrawText(QRect(23, pY, 261 - 23, 16), Qt::AlignLeft | Qt::AlignVCenter,
                       text("Team: %1").arg(team.GetTeamName()));
-    pCanvas->DrawText(QRect(261, pY, 1053, 16), Qt::AlignLeft | Qt::AlignVCenter,
+    pCanvas->DrawText(QRect(261, pY, kRight - 261, 16), Qt::AlignLeft | Qt::AlignVCenter,
                       text("Coach: %1").arg(team.GetCoach()));
 
     pY += 24;

@@ -99,23 +99,26 @@ private slots:
         QTest::addColumn<QRect>("rect");
         const QString season = QStringLiteral("2026 春季联赛 Spring League");
         const QString footer = QStringLiteral("Powered by Morvane (www.morvane.example)");
-        QTest::newRow("std title") << false << 0 << season << QRect(15, 0, 1053, 32);
+        // Centred on the page, clear of the score line at its left.
+        QTest::newRow("std title") << false << 0 << season << QRect(135, 0, 813, 32);
         QTest::newRow("std score") << false << 0 << "Score: 0 : 0" << QRect(23, 0, 1053, 16);
-        QTest::newRow("std team 1") << false << 0 << "Team: 上海飞龙" << QRect(23, 24, 261, 16);
-        QTest::newRow("std coach 1") << false << 0 << "Coach: 王建国" << QRect(261, 24, 1053, 16);
+        // A long team name stops where the coach begins, a long coach at the
+        // table's right edge.
+        QTest::newRow("std team 1") << false << 0 << "Team: 上海飞龙" << QRect(23, 24, 238, 16);
+        QTest::newRow("std coach 1") << false << 0 << "Coach: 王建国" << QRect(261, 24, 792, 16);
         QTest::newRow("std header") << false << 0 << "Name" << QRect(23, 48, 202, 32);
         QTest::newRow("std first row") << false << 0 << "李娜" << QRect(23, 80, 202, 16);
         QTest::newRow("std team row") << false << 0 << "Team" << QRect(23, 304, 202, 16);
         // The Total label stops where its PTS begins.
         QTest::newRow("std total row") << false << 0 << "Total" << QRect(23, 320, 296, 16);
         QTest::newRow("std team 2")
-            << false << 0 << "Team: Harbour Tigers" << QRect(23, 352, 261, 16);
-        QTest::newRow("std coach 2") << false << 0 << "Coach: " << QRect(261, 352, 1053, 16);
+            << false << 0 << "Team: Harbour Tigers" << QRect(23, 352, 238, 16);
+        QTest::newRow("std coach 2") << false << 0 << "Coach: " << QRect(261, 352, 792, 16);
         QTest::newRow("std 2nd rows") << false << 0 << "陳明" << QRect(23, 408, 202, 16);
         QTest::newRow("std period") << false << 0 << "Period 1" << QRect(253, 680, 58, 16);
         QTest::newRow("std footer") << false << 0 << footer << QRect(15, 733, 1053, 16);
         QTest::newRow("det title 1") << true << 0 << season << QRect(15, 0, 1053, 32);
-        QTest::newRow("det team 1") << true << 0 << "Team: 上海飞龙" << QRect(23, 32, 261, 16);
+        QTest::newRow("det team 1") << true << 0 << "Team: 上海飞龙" << QRect(23, 32, 238, 16);
         QTest::newRow("det header") << true << 0 << "Name" << QRect(23, 56, 202, 32);
         QTest::newRow("det first row") << true << 0 << "李娜" << QRect(23, 88, 202, 16);
         QTest::newRow("det team row") << true << 0 << "Team" << QRect(23, 616, 202, 16);
@@ -123,9 +126,10 @@ private slots:
         QTest::newRow("det period") << true << 0 << "Period 1" << QRect(253, 664, 58, 16);
         QTest::newRow("det footer 1") << true << 0 << footer << QRect(15, 733, 1053, 16);
         QTest::newRow("det team 2")
-            << true << 1 << "Team: Harbour Tigers" << QRect(23, 32, 261, 16);
+            << true << 1 << "Team: Harbour Tigers" << QRect(23, 32, 238, 16);
         QTest::newRow("det 2nd rows") << true << 1 << "陳明" << QRect(23, 88, 202, 16);
-        QTest::newRow("det period 2") << true << 1 << "上海飞龙" << QRect(23, 680, 179, 16);
+        // The team's name stops at the rule before its score.
+        QTest::newRow("det period 2") << true << 1 << "上海飞龙" << QRect(23, 680, 172, 16);
         QTest::newRow("det footer 2") << true << 1 << footer << QRect(15, 733, 1053, 16);
     }
 

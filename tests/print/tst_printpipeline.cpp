@@ -196,6 +196,104 @@ private slots:
         QVERIFY(!QFile::exists(name));
     }
 
+    // Names of a thousand characters and numbers of fifty digits end in an
+    // ellipsis within their cells on every page of every style, never cut
+    // off at the cell's edge.
+    void longNamesAreElided_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("ellipses");
+        // Standard: the title, the team line, the coach, the player's name
+        // and number, the period table's team name. Detailed: the same on
+        // team 1's page, the title and the period table on team 2's. Shot
+        // charts: the title of all 8 pages, the team name on team 1's page
+        // and its 4 players' pages, and the long player's own line.
+        QTest::newRow("standard") << 1 << 6;
+        QTest::newRow("detailed") << 2 << 8;
+        QTest::newRow("hotspots") << 3 << 14;
+    }
+
+    void longNamesAreElided() {
+        QFETCH(int, style);
+        QFETCH(int, ellipses);
+        const QString season = QStringLiteral("Season ") + QString(1000, QLatin1Char('s'));
+        const QString teamName = QStringLiteral("Team ") + QString(1000, QLatin1Char('t'));
+        const QString coach = QStringLiteral("Coach ") + QString(1000, QLatin1Char('c'));
+        const QString player = QStringLiteral("Player ") + QString(1000, QLatin1Char('p'));
+        const QString number = QString(50, QLatin1Char('7'));
+        PrintFixture f;
+        QVERIFY(f.Build());
+        QVERIFY(f.AddPlayer(f.team1, number, player) >= 0);
+        QVERIFY(f.AddRoster());
+        QVERIFY(f.CreateMatch());
+        SeasonInfo seasonInfo;
+        QVERIFY(SeasonInfo::Load(f.seasonId, &seasonInfo));
+        seasonInfo.SetSeasonName(season);
+        QVERIFY(seasonInfo.Update());
+        TeamInfo team;
+        QVERIFY(TeamInfo::Load(f.team1, &team));
+        team.SetTeamName(teamName);
+        team.SetCoach(coach);
+        QVERIFY(team.Update());
+        f.match->SetTeam1Name(teamName);
+        QVERIFY(f.Record(f.team1, f.players1.at(0), EventInfo::Shot, EventInfo::TwoPointMade));
+
+        PrintController controller(f.match.get(), f.stats1.get(), f.stats2.get(), f.events.get());
+        const QString name = dir.filePath(QStringLiteral("long.pdf"));
+        QVERIFY(controller.SavePdf(name, static_cast<PrintStyle>(style)));
+        QVERIFY(Boxes::Calls().isEmpty());
+        Pdf pdf(name);
+        QVERIFY(pdf.Pages() > 0);
+        const QChar ellipsis(0x2026);
+        int elided = 0;
+        for (int page = 0; page < pdf.Pages(); ++page) {
+            const QString text = pdf.Text(page);
+            for (const QString& longText : {season, teamName, coach, player}) {
+                // 300 characters would run far past any cell.
+                QVERIFY2(!text.contains(longText.left(300)),
+                         qPrintable(QStringLiteral("page %1: %2").arg(page).arg(longText.left(9))));
+            }
+            QVERIFY(!text.contains(number));
+            elided += int(text.count(ellipsis));
+            QVERIFY2(text.contains(QStringLiteral("Season sss")), qPrintable(text.left(200)));
+        }
+        QCOMPARE(elided, ellipses);
+
+        // Where a text of the first page lies, in points.
+        auto bounds = [&pdf](const QString& pText) {
+            const int at = int(pdf.Text(0).indexOf(pText));
+            return at < 0
+                       ? QRectF()
+                       : pdf.doc->getSelectionAtIndex(0, at, int(pText.size())).boundingRectangle();
+        };
+        if (style == 1) {
+            // The score line shares the title band: the title stops short of it.
+            const QRectF score = bounds(QStringLiteral("Score: 2 : 0"));
+            const QRectF title = bounds(QStringLiteral("Season sss"));
+            QVERIFY(score.isValid() && title.isValid());
+            QVERIFY2(title.left() > score.right(),
+                     qPrintable(QStringLiteral("%1 %2").arg(title.left()).arg(score.right())));
+        }
+        if (style != 3) {
+            // The name's cell ends at pixel 224 of the printable area.
+            QPrinter printer(QPrinter::ScreenResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            PrintController::SetUpPage(&printer);
+            const QPointF origin = printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+            const QString text = pdf.Text(0);
+            const int at = int(text.indexOf(QStringLiteral("Player pp")));
+            QVERIFY(at >= 0);
+            const int end = int(text.indexOf(ellipsis, at));
+            QVERIFY(end > at);
+            const QRectF bounds =
+                pdf.doc->getSelectionAtIndex(0, at, end - at + 1).boundingRectangle();
+            QVERIFY(bounds.isValid());
+            QVERIFY2(
+                bounds.right() <= origin.x() + 225 * 0.75 + 0.5,
+                qPrintable(
+                    QStringLiteral("%1 past %2").arg(bounds.right()).arg(origin.x() + 225 * 0.75)));
+        }
+    }
+
     void noStyleGivesFalseSilently() {
         PrintFixture f;
         QVERIFY(f.BuildAll());
