@@ -730,10 +730,6 @@
             <translation>加时%1</translation>
         </message>
         <message>
-            <source>Name</source>
-            <translation>姓名</translation>
-        </message>
-        <message>
             <source>FT</source>
             <translation>命中</translation>
         </message>
@@ -752,6 +748,10 @@
         <message>
             <source>Period %1</source>
             <translation>第%1节</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>姓名</translation>
         </message>
     </context>
     <context>

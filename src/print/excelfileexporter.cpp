@@ -62,7 +62,7 @@ bool ExcelFileExporter::Export(const QString& fileName) {
 
 void ExcelFileExporter::WriteHeader(int row) {
     // The texts of the printed box score.
-    SetCell(row, 1, tr("Name"));
+    SetCell(row, 1, tr("name"));
     SetCell(row, 2, tr("No"));
     SetCell(row, 3, tr("Time"));
     SetCell(row, 7, tr("PTS"));
