@@ -1555,6 +1555,13 @@
     </message>
 </context>
 <context>
+    <name>QSQLiteDriver</name>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QuickGuideWidget</name>
     <message>
         <source>Start / Stop the Timer</source>
@@ -1849,10 +1856,6 @@ Double click on the item to modify</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Error when begin season transaction.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1953,10 +1956,6 @@ Double click on the item to modify</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export player failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Error when update season info.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1986,6 +1985,14 @@ Double click on the item to modify</source>
     </message>
     <message>
         <source>Please enter the season name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import players failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

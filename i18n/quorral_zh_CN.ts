@@ -1559,6 +1559,13 @@
         </message>
     </context>
     <context>
+        <name>QSQLiteDriver</name>
+        <message>
+            <source>Unable to commit transaction</source>
+            <translation>无法提交事务</translation>
+        </message>
+    </context>
+    <context>
         <name>QuickGuideWidget</name>
         <message>
             <source>Start / Stop the Timer</source>
@@ -1854,10 +1861,6 @@ Middle Click: Shot Miss or Blocked</source>
             <translation>首发球员：</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>导入球员</translation>
-        </message>
-        <message>
             <source>Error when begin season transaction.</source>
             <translation>无法开始编辑赛季信息。</translation>
         </message>
@@ -1958,10 +1961,6 @@ Middle Click: Shot Miss or Blocked</source>
             <translation>文本文件 (*.txt)</translation>
         </message>
         <message>
-            <source>Export player failed.</source>
-            <translation>导入球员失败。</translation>
-        </message>
-        <message>
             <source>Error when update season info.</source>
             <translation>保存赛季信息时出错。</translation>
         </message>
@@ -1996,6 +1995,14 @@ Middle Click: Shot Miss or Blocked</source>
         <message>
             <source>Please enter the season name.</source>
             <translation>请输入赛季名称。</translation>
+        </message>
+        <message>
+            <source>Import Players</source>
+            <translation>导入球员</translation>
+        </message>
+        <message>
+            <source>Import players failed.</source>
+            <translation>导入球员失败。</translation>
         </message>
     </context>
     <context>

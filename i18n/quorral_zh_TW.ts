@@ -1559,6 +1559,13 @@
         </message>
     </context>
     <context>
+        <name>QSQLiteDriver</name>
+        <message>
+            <source>Unable to commit transaction</source>
+            <translation>無法提交交易</translation>
+        </message>
+    </context>
+    <context>
         <name>QuickGuideWidget</name>
         <message>
             <source>Start / Stop the Timer</source>
@@ -1842,10 +1849,6 @@ Double click on the item to modify</source>
             <translation>先發球員：</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>匯入球員</translation>
-        </message>
-        <message>
             <source>Error when begin season transaction.</source>
             <translation>無法開始編輯賽季資訊。</translation>
         </message>
@@ -1884,10 +1887,6 @@ Double click on the item to modify</source>
         <message>
             <source>Text Files (*.txt)</source>
             <translation>文字檔案 (*.txt)</translation>
-        </message>
-        <message>
-            <source>Export player failed.</source>
-            <translation>匯入球員失敗。</translation>
         </message>
         <message>
             <source>Team Detail</source>
@@ -1996,6 +1995,14 @@ Double click on the item to modify</source>
         <message>
             <source>Please enter the season name.</source>
             <translation>請輸入賽季名稱。</translation>
+        </message>
+        <message>
+            <source>Import Players</source>
+            <translation>匯入球員</translation>
+        </message>
+        <message>
+            <source>Import players failed.</source>
+            <translation>匯入球員失敗。</translation>
         </message>
     </context>
     <context>

@@ -15,6 +15,7 @@
 #include "core/ruleinfo.h"
 #include "core/teaminfo.h"
 #include "core/userpath.h"
+#include "core/version.h"
 #include "live/actionbuttonwidget.h"
 #include "live/eventwidget.h"
 #include "live/freethrowwidget.h"
@@ -74,8 +75,7 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
     connect(cptTimerManager, &CptTimerManager::OnTimeChanged, this,
             &MainWindow::DoCptTimerTimeChanged);
 
-    setWindowTitle(tr("Quorral - %1").arg(QStringLiteral("0.06")) + QStringLiteral(" - ") +
-                   seasonName);
+    setWindowTitle(tr("Quorral - %1").arg(Version::Text()) + QStringLiteral(" - ") + seasonName);
     setWindowIcon(CachedIcon(QStringLiteral(":/icons/Basketball.ico")));
 
     connect(eventInfoList, &EventInfoList::OnEventAppended, this, &MainWindow::DoEventAppended);
