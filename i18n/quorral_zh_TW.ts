@@ -1144,6 +1144,10 @@
 
 %1</translation>
         </message>
+        <message>
+            <source>"%1" was not recorded: %2 has no point in period %3 to take back.</source>
+            <translation>「%1」未記錄：%2 在第 %3 節沒有可扣回的得分。</translation>
+        </message>
     </context>
     <context>
         <name>MatchController</name>

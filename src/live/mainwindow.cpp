@@ -158,6 +158,9 @@ bool MainWindow::CreateWidgets() {
     systemStatus->setObjectName(QStringLiteral("systemStatus"));
     connect(this, &MainWindow::OnScoreLinkConnectionStateChanged, systemStatus,
             &SystemStatusWidget::DoScoreLinkConnectionStateChanged);
+    // Why an input was not recorded holds until the next one is.
+    connect(eventInfoList, &EventInfoList::OnEventAppended, systemStatus,
+            &SystemStatusWidget::DoClearMessage);
 
     team1ScoreEdit = new TeamScoreEditWidget(centralWidget);
     team1ScoreEdit->SetMirrored(switched);
@@ -561,11 +564,24 @@ EventInfo MainWindow::AppendEvent(int pTeamId, int pPlayerId, int pType, int pRe
     probe.SetEventResult(pResult);
     if (scorer->ApplyWouldClamp(probe)) {
         // A point the team does not have cannot be taken back, nor undone.
+        ShowPointNotTaken(probe);
         return EventInfo();
     }
     return eventInfoList->AppendEvent(matchInfo->GetMatchId(), matchInfo->GetPeriod(),
                                       scorer->GetClockTime(), pTeamId, pPlayerId, pType, pResult,
                                       pShotCourt, pX, pY);
+}
+
+void MainWindow::ShowPointNotTaken(const EventInfo& pEvent) {
+    QString team = pEvent.GetTeamId() == matchInfo->GetTeam1Id() ? matchInfo->GetTeam1Name()
+                                                                 : matchInfo->GetTeam2Name();
+    if (team.size() > 40) {
+        team = team.left(39) + QChar(0x2026);
+    }
+    systemStatus->DoShowMessage(
+        tr("\"%1\" was not recorded: %2 has no point in period %3 to take back.")
+            .arg(pEvent.GetEventResultText(), team)
+            .arg(pEvent.GetPeriod()));
 }
 
 QString MainWindow::GetActionPromptText(int pAction) const {

@@ -176,6 +176,8 @@ private:
     EventInfo AppendEvent(int pTeamId, int pPlayerId, int pType, int pResult, int pShotCourt = 0,
                           int pX = 0, int pY = 0);
     void ShowPromptOnCourt(CourtWidget* pCourt, int pAction);
+    // In the status line: why a point taken back was not recorded.
+    void ShowPointNotTaken(const EventInfo& pEvent);
     // The game clock stopped at a time of the log.
     void PauseClockAt(int pTenths);
     int IndexOfEvent(int pEventId) const;

@@ -7,10 +7,13 @@
 #include "live/playersbuttonwidget.h"
 #include "live/playerstatswidget.h"
 
+#include "live/systemstatuswidget.h"
 #include "live/teamscoreeditwidget.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -201,21 +204,43 @@ private slots:
         CompareWithDatabase();
     }
 
-    void minusOneWithoutAPointIsNotRecorded() {
-        QToolButton* minus = nullptr;
-        for (QToolButton* button : w->GetTeamScoreEdit(2)->findChildren<QToolButton*>()) {
+    QToolButton* MinusOne(int side) {
+        for (QToolButton* button : w->GetTeamScoreEdit(side)->findChildren<QToolButton*>()) {
             if (button->text() == QStringLiteral("-1")) {
-                minus = button;
+                return button;
             }
         }
+        return nullptr;
+    }
+    QString StatusMessage() {
+        QLabel* label = w->findChild<SystemStatusWidget*>(QStringLiteral("systemStatus"))
+                            ->findChild<QLabel*>(QStringLiteral("messageLabel"));
+        return label && label->isVisible() ? label->text() : QString();
+    }
+
+    // A point the team does not have in the period cannot be taken back:
+    // nothing is recorded, and the status line says why.
+    void minusOneWithoutAPointIsNotRecorded() {
+        QToolButton* minus = MinusOne(2);
         QVERIFY(minus);
+        QVERIFY(StatusMessage().isEmpty());
         QTest::mouseClick(minus, Qt::LeftButton);
         QCOMPARE(Events(m.matchId).size(), 0);
         QCOMPARE(w->GetMatchInfo()->GetTeam2Score(), 0);
+        QCOMPARE(Boxes::Count(), 0);
+        const QString team2 = w->GetMatchInfo()->GetTeam2Name();
+        QCOMPARE(
+            StatusMessage(),
+            QStringLiteral("\"-1\" was not recorded: %1 has no point in period 1 to take back.")
+                .arg(team2));
+
+        // The next recorded event clears it; a point to take back is taken.
         ClickCourt(2);
+        QVERIFY(StatusMessage().isEmpty());
         const int score = w->GetMatchInfo()->GetTeam2Score();
         QTest::mouseClick(minus, Qt::LeftButton);
         QCOMPARE(w->GetMatchInfo()->GetTeam2Score(), score - 1);
+        QVERIFY(StatusMessage().isEmpty());
         // Undone newest first, the score is back at 0:0 exactly.
         Boxes::Answer(QMessageBox::Yes);
         QTest::keyClick(w, Qt::Key_Escape);
@@ -223,6 +248,24 @@ private slots:
         QTest::keyClick(w, Qt::Key_Escape);
         QCOMPARE(w->GetMatchInfo()->GetTeam2Score(), 0);
         QCOMPARE(Events(m.matchId).size(), 0);
+        CompareWithDatabase();
+    }
+
+    // The points of an earlier period are not the period's: refused, and
+    // said with the period.
+    void minusOneInAPeriodWithoutPoints() {
+        ClickCourt(1);
+        QCOMPARE(w->GetMatchInfo()->GetTeam1Score(), 2);
+        QToolBar* bar = w->findChild<QToolBar*>(QStringLiteral("toolBar"));
+        QVERIFY(bar);
+        QTest::mouseClick(bar->widgetForAction(bar->actions().at(0)), Qt::LeftButton);
+        QCOMPARE(w->GetMatchInfo()->GetPeriod(), 2);
+        const int events = Events(m.matchId).size();
+        QTest::mouseClick(MinusOne(1), Qt::LeftButton);
+        QCOMPARE(Events(m.matchId).size(), events);
+        QCOMPARE(w->GetMatchInfo()->GetTeam1Score(), 2);
+        QVERIFY2(StatusMessage().contains(QStringLiteral("period 2")), qPrintable(StatusMessage()));
+        QVERIFY(StatusMessage().contains(w->GetMatchInfo()->GetTeam1Name()));
         CompareWithDatabase();
     }
 };
