@@ -150,6 +150,10 @@
         <source>The database was of another version. It was moved aside to %1 and a new database was built.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The database undid the open writes after an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetailedPrintHelper</name>

@@ -150,6 +150,10 @@
             <source>The database was of another version. It was moved aside to %1 and a new database was built.</source>
             <translation>原数据库属于其他版本，已移至 %1，并已新建数据库。</translation>
         </message>
+        <message>
+            <source>The database undid the open writes after an error.</source>
+            <translation>出错后，数据库已撤销尚未提交的写入。</translation>
+        </message>
     </context>
     <context>
         <name>DetailedPrintHelper</name>

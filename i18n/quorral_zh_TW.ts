@@ -150,6 +150,10 @@
             <source>Sample Season</source>
             <translation>範例賽季</translation>
         </message>
+        <message>
+            <source>The database undid the open writes after an error.</source>
+            <translation>發生錯誤後，資料庫已撤銷尚未提交的寫入。</translation>
+        </message>
     </context>
     <context>
         <name>DetailedPrintHelper</name>

@@ -301,7 +301,10 @@ namespace {
 int g_CommitCount = 0;
 qint64 g_ChangesAtBegin = -1;
 bool g_WriteFailed = false;
+// Between a Transaction of ours and its Commit or Rollback.
+bool g_InTransaction = false;
 QString g_CommitError;
+int g_ErrorsDeferred = 0;
 
 // The program's own connection, or null when it is not SQLite's.
 sqlite3* Connection() {
@@ -340,16 +343,26 @@ bool Db::Transaction() {
     }
     g_ChangesAtBegin = TotalChanges(connection);
     g_WriteFailed = false;
+    g_InTransaction = true;
     return true;
 }
 
 bool Db::Commit() {
+    const bool inTransaction = g_InTransaction;
+    g_InTransaction = false;
     if (g_WriteFailed) {
         // The caller rolls back; a part of the writes must not reach the disk.
         g_WriteFailed = false;
         return false;
     }
     sqlite3* connection = Connection();
+    if (connection && inTransaction && sqlite3_get_autocommit(connection)) {
+        // The database ended the transaction itself after a failed write;
+        // what was written after it stands alone. Said so, not "no
+        // transaction is active".
+        g_CommitError = tr("The database undid the open writes after an error.");
+        return false;
+    }
     const qint64 changes = TotalChanges(connection);
     bool committed = false;
     if (connection) {
@@ -378,6 +391,15 @@ void Db::NoteWriteFailure(const QString& pReason) {
         g_CommitError = pReason.isEmpty() ? DefaultDb().lastError().text() : pReason;
     }
     g_WriteFailed = DefaultDb().isOpen();
+    // After some errors (a full disk, an I/O error) SQLite has rolled the
+    // transaction back already: the action's further writes must not reach
+    // the disk one by one, so they go into a new one that the refused commit
+    // rolls back.
+    sqlite3* connection = g_WriteFailed ? Connection() : nullptr;
+    if (connection && g_InTransaction && sqlite3_get_autocommit(connection)) {
+        RecordSql::KeptStatement begin(QStringLiteral("BEGIN"));
+        begin.Query().exec();
+    }
 }
 
 QString Db::LastCommitError() {
@@ -389,7 +411,20 @@ int Db::CommitCount() {
 }
 
 bool Db::Rollback() {
+    g_InTransaction = false;
     return DefaultDb().rollback();
+}
+
+DbErrorsDeferred::DbErrorsDeferred() {
+    ++g_ErrorsDeferred;
+}
+
+DbErrorsDeferred::~DbErrorsDeferred() {
+    --g_ErrorsDeferred;
+}
+
+bool DbErrorsDeferred::Active() {
+    return g_ErrorsDeferred > 0;
 }
 
 bool Db::SetSavepoint() {

@@ -39,7 +39,8 @@ public:
     // operator action costs.
     static int CommitCount();
     // A write of the open transaction failed that leaves the rest of it
-    // wrong (a match row without its event): its commit is refused.
+    // wrong (a match row without its event): its commit is refused. The
+    // first reason noted stands as the cause.
     static void NoteWriteFailure(const QString& pReason);
     // Why the last commit failed (or was refused); empty after a commit.
     static QString LastCommitError();
@@ -63,6 +64,18 @@ private:
     // A write that is rolled back at once: tells a database that can be read
     // but not written (read-only file or folder, no space for the journal).
     static bool CanWrite(QString& pError);
+};
+
+// While one lives, a failed statement shows no box of its own: its error
+// refuses the open transaction's commit, so that the action it belongs to
+// shows one box, naming the first cause. Nested ones count as one.
+class DbErrorsDeferred {
+public:
+    DbErrorsDeferred();
+    ~DbErrorsDeferred();
+    DbErrorsDeferred(const DbErrorsDeferred&) = delete;
+    DbErrorsDeferred& operator=(const DbErrorsDeferred&) = delete;
+    static bool Active();
 };
 
 // Opens a transaction unless one is open already, so that a write and what

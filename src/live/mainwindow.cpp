@@ -471,8 +471,7 @@ void MainWindow::DoSaveStatsToExcelFile() {
     }
     ExcelFileExporter exporter(matchInfo, team1List, team2List, eventInfoList);
     if (!exporter.Export(fileName)) {
-        MsgBox::Show(MsgBox::Information, this, tr("Save failed."), QMessageBox::Yes,
-                     QMessageBox::Yes);
+        MsgBox::ShowInformation(this, tr("Save failed."));
     }
 }
 
@@ -519,12 +518,16 @@ void MainWindow::DoSwapTeams() {
 
 // ---- Storing ---------------------------------------------------------------
 
-void MainWindow::DoMatchStoreFailed() {
-    MsgBox::ShowCritical(this, tr("Error when update match info."));
+void MainWindow::DoMatchStoreFailed(const QString& pReason) {
+    MsgBox::ShowCritical(this, WithReason(tr("Error when update match info."), pReason));
 }
 
-void MainWindow::DoPlayerStatsStoreFailed() {
-    MsgBox::ShowCritical(this, tr("Error when update player stats info."));
+void MainWindow::DoPlayerStatsStoreFailed(const QString& pReason) {
+    MsgBox::ShowCritical(this, WithReason(tr("Error when update player stats info."), pReason));
+}
+
+QString MainWindow::WithReason(const QString& pText, const QString& pReason) {
+    return pReason.isEmpty() ? pText : pText + QStringLiteral("\n\n") + pReason;
 }
 
 void MainWindow::DoActionNotStored(const QString& pReason) {
@@ -1000,8 +1003,8 @@ void MainWindow::DoReset() {
     ActionScope scope(this);
     while (eventInfoList->Count() > 0) {
         if (!eventInfoList->RemoveEvent(eventInfoList->Count() - 1)) {
-            // Stop here: what was removed so far stays removed and reverted.
-            MsgBox::ShowCritical(this, tr("Error when remove event info."));
+            // The reset is one action: refused as a whole, with one box.
+            Db::NoteWriteFailure(tr("Error when remove event info."));
             return;
         }
     }

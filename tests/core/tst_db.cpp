@@ -1,9 +1,11 @@
+#include "filesizelimit.h"
 #include "quorraltest.h"
 
 #include "app/application.h"
 #include "core/baseinfo.h"
 #include "core/db.h"
 #include "core/playerinfo.h"
+#include "core/recordsql.h"
 #include "core/ruleinfo.h"
 #include "core/seasoninfo.h"
 #include "core/teaminfo.h"
@@ -49,6 +51,13 @@ void WriteDatabaseWithVersion(const QString& version) {
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+}
+
+bool AddSeason(const QString& name) {
+    SeasonInfo season;
+    season.SetSeasonName(name);
+    season.SetRuleId(1);
+    return season.Insert();
 }
 
 QStringList Backups() {
@@ -448,6 +457,63 @@ private slots:
             stored.exec(QStringLiteral("SELECT count(*) FROM season WHERE seasonname='refused'")));
         QVERIFY(stored.next());
         QCOMPARE(stored.value(0).toInt(), 1);
+    }
+
+    // Inside an action a failed statement shows no box of its own: it
+    // refuses the commit and its error is the cause given, the first one.
+    void deferredErrorsRefuseTheCommit() {
+        QVERIFY(Db::Initialize());
+        const int seasons = TestEnv::RowCount(QStringLiteral("season"));
+        QVERIFY(Db::Transaction());
+        {
+            DbErrorsDeferred quiet;
+            QSqlQuery failing;
+            QVERIFY(!failing.exec(QStringLiteral("SELECT * FROM nowhere")));
+            QCOMPARE(BaseInfo::ShowDatabaseError(failing), false);
+            QVERIFY(!RecordSql::Exec(QStringLiteral("DELETE FROM elsewhere")));
+            QVERIFY(AddSeason(QStringLiteral("after the failure")));
+        }
+        QCOMPARE(Boxes::Count(), 0);
+        QVERIFY(!Db::Commit());
+        QVERIFY2(Db::LastCommitError().contains(QStringLiteral("nowhere")),
+                 qPrintable(Db::LastCommitError()));
+        QVERIFY(Db::Rollback());
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("season")), seasons);
+
+        // Outside one the box shows as before.
+        QSqlQuery failing;
+        QVERIFY(!failing.exec(QStringLiteral("SELECT * FROM nowhere")));
+        BaseInfo::ShowDatabaseError(failing);
+        QCOMPARE(Boxes::Count(), 1);
+    }
+
+    // A full disk makes SQLite end the transaction itself: what the action
+    // writes after the failure must not be stored on its own.
+    void fullDiskEndsNoActionHalfWay() {
+        QVERIFY(Db::Initialize());
+        const int seasons = TestEnv::RowCount(QStringLiteral("season"));
+        QVERIFY(Db::Transaction());
+        {
+            DbErrorsDeferred quiet;
+            {
+                FileSizeLimit full(1);
+                QVERIFY(!AddSeason(QStringLiteral("on a full disk")));
+            }
+            // The disk has room again, for a moment.
+            QVERIFY(AddSeason(QStringLiteral("written after the failure")));
+        }
+        QVERIFY(!Db::Commit());
+        QVERIFY2(!Db::LastCommitError().contains(QStringLiteral("no transaction")),
+                 qPrintable(Db::LastCommitError()));
+        QVERIFY(!Db::LastCommitError().isEmpty());
+        Db::Rollback();
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("season")), seasons);
+        QCOMPARE(Boxes::Count(), 0);
+        // The next action goes through.
+        QVERIFY(Db::Transaction());
+        QVERIFY(AddSeason(QStringLiteral("next")));
+        QVERIFY(Db::Commit());
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("season")), seasons + 1);
     }
 
     void databaseErrorBox() {
