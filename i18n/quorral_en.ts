@@ -154,6 +154,18 @@
         <source>The database undid the open writes after an error.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The database is damaged (%1). It was moved aside to %2, where it is kept for repair, and a new database was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file could not be read as a database: it is empty, cut short or of another kind. It was moved aside to %1 and a new database was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read as it is and cannot be moved aside to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetailedPrintHelper</name>

@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -34,16 +35,20 @@ const char* const kSavepoint = "SAVEPOINT quorral_edit";
 const char* const kRelease = "RELEASE SAVEPOINT quorral_edit";
 const char* const kRollbackTo = "ROLLBACK TO SAVEPOINT quorral_edit";
 
-// Primary SQLite result codes that say the file is not (or no longer) a
-// database this program can use, as opposed to a passing failure.
-bool IsSchemaError(const QSqlError& error) {
+enum { SqliteError = 1, SqliteCorrupt = 11, SqliteNotADb = 26 };
+
+// The primary SQLite result code of an error, or -1.
+int PrimaryCode(const QSqlError& error) {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    if (!ok) {
-        return false;
-    }
-    enum { SqliteError = 1, SqliteCorrupt = 11, SqliteNotADb = 26 };
-    return code == SqliteError || code == SqliteCorrupt || code == SqliteNotADb;
+    return ok ? code : -1;
+}
+
+// The file is not a database, or not a whole one, as opposed to a passing
+// failure.
+bool IsUnreadable(const QSqlError& error) {
+    const int code = PrimaryCode(error);
+    return code == SqliteCorrupt || code == SqliteNotADb;
 }
 } // namespace
 
@@ -59,6 +64,10 @@ QString Db::BackupPath(const QString& dbPath, const QDateTime& when) {
 namespace {
 QString g_LastError;
 QString g_LastBackupPath;
+bool g_PageCheck = true;
+Db::BackupReason g_BackupReason = Db::BackupOtherVersion;
+// What the check of the pages found in a damaged database.
+QString g_Damage;
 
 bool IsBusy(const QSqlError& error) {
     bool ok = false;
@@ -67,6 +76,10 @@ bool IsBusy(const QSqlError& error) {
     return ok && (code == SqliteBusy || code == SqliteLocked);
 }
 } // namespace
+
+void Db::SetPageCheck(bool pOn) {
+    g_PageCheck = pOn;
+}
 
 QString Db::LastError() {
     return g_LastError;
@@ -77,17 +90,34 @@ QString Db::LastBackupPath() {
 }
 
 QString Db::BackupNotice() {
+    const QString backup = QDir::toNativeSeparators(g_LastBackupPath);
+    switch (g_BackupReason) {
+    case BackupDamaged:
+        return tr("The database is damaged (%1). It was moved aside to %2, where it is kept for "
+                  "repair, and a new database was built.")
+            .arg(g_Damage, backup);
+    case BackupUnreadable:
+        return tr("The database file could not be read as a database: it is empty, cut short or "
+                  "of another kind. It was moved aside to %1 and a new database was built.")
+            .arg(backup);
+    case BackupOtherVersion:
+        break;
+    }
     return tr("The database was of another version. It was moved aside to %1 and a new database "
               "was built.")
-        .arg(QDir::toNativeSeparators(g_LastBackupPath));
+        .arg(backup);
 }
 
 bool Db::Initialize() {
     g_LastError.clear();
     g_LastBackupPath.clear();
+    g_Damage.clear();
     UserPath userPath;
     const QString path = userPath.GetUserDir().filePath(FileName());
     const bool existed = QFile::exists(path);
+    // SQLite takes an empty file for an empty database.
+    BackupReason reason =
+        existed && QFileInfo(path).size() == 0 ? BackupUnreadable : BackupOtherVersion;
 
     QSqlDatabase db = QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
                           ? DefaultDb()
@@ -102,15 +132,30 @@ bool Db::Initialize() {
         return false;
     }
 
-    if (existed) {
+    if (existed && reason == BackupOtherVersion) {
         QSqlError error;
-        switch (CheckSchema(&error)) {
-        case VersionCurrent:
-            if (!CanWrite(g_LastError)) {
-                db.close();
-                return false;
+        VersionCheck check = CheckSchema(&error);
+        if (check == VersionCurrent) {
+            // Used only with sound pages: matches written into a damaged
+            // database fail half-way, or worse.
+            switch (g_PageCheck ? CheckPages(g_Damage, &error) : PagesSound) {
+            case PagesSound:
+                if (!CanWrite(g_LastError)) {
+                    db.close();
+                    return false;
+                }
+                return true;
+            case PagesDamaged:
+                reason = BackupDamaged;
+                break;
+            case PagesUnchecked:
+                check = VersionFailed;
+                break;
             }
-            return true;
+        }
+        switch (check) {
+        case VersionCurrent:
+            break;
         case VersionFailed:
             g_LastError = IsBusy(error) ? tr("The database %1 is locked by another program.")
                                               .arg(QDir::toNativeSeparators(path))
@@ -118,13 +163,16 @@ bool Db::Initialize() {
                                               .arg(QDir::toNativeSeparators(path), error.text());
             db.close();
             return false;
+        case VersionUnreadable:
+            reason = BackupUnreadable;
+            break;
         case VersionOther:
             break;
         }
     }
 
     db.close();
-    if (existed && !MoveAside(path)) {
+    if (existed && !MoveAside(path, reason)) {
         return false;
     }
     if (!db.open()) {
@@ -166,10 +214,32 @@ bool Db::CanWrite(QString& pError) {
     return false;
 }
 
-bool Db::MoveAside(const QString& dbPath) {
+Db::PageCheck Db::CheckPages(QString& pFinding, QSqlError* pError) {
+    QSqlQuery query;
+    // The first problem is enough: the file is not used either way.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next()) {
+        if (IsUnreadable(query.lastError())) {
+            pFinding = query.lastError().databaseText();
+            return PagesDamaged;
+        }
+        *pError = query.lastError();
+        return PagesUnchecked;
+    }
+    const QString result = query.value(0).toString();
+    if (result == QLatin1String("ok")) {
+        return PagesSound;
+    }
+    qDebug() << "Db: the check of the pages found:" << result;
+    pFinding = result;
+    return PagesDamaged;
+}
+
+bool Db::MoveAside(const QString& dbPath, BackupReason pReason) {
     const QString backup = BackupPath(dbPath, Clock()());
-    const QString cannotMove = tr("The database %1 is of another version and cannot be moved "
-                                  "aside to %2.");
+    const QString cannotMove =
+        pReason == BackupOtherVersion
+            ? tr("The database %1 is of another version and cannot be moved aside to %2.")
+            : tr("The database %1 cannot be read as it is and cannot be moved aside to %2.");
     if (!QFile::rename(dbPath, backup)) {
         qDebug() << "Db: cannot move" << dbPath << "aside to" << backup;
         g_LastError =
@@ -177,6 +247,7 @@ bool Db::MoveAside(const QString& dbPath) {
         return false;
     }
     g_LastBackupPath = backup;
+    g_BackupReason = pReason;
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         const QString companion = dbPath + QLatin1String(suffix);
         if (QFile::exists(companion) && !QFile::rename(companion, backup + QLatin1String(suffix))) {
@@ -213,7 +284,11 @@ Db::VersionCheck Db::CheckSchema(QSqlError* pError) {
         if (pError) {
             *pError = query.lastError();
         }
-        return IsSchemaError(query.lastError()) ? VersionOther : VersionFailed;
+        if (IsUnreadable(query.lastError())) {
+            return VersionUnreadable;
+        }
+        // No such table: a database, but not of this program's schema.
+        return PrimaryCode(query.lastError()) == SqliteError ? VersionOther : VersionFailed;
     }
     if (!query.next()) {
         return VersionOther;
