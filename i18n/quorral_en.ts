@@ -155,15 +155,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The database is damaged (%1). It was moved aside to %2, where it is kept for repair, and a new database was built.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The database file could not be read as a database: it is empty, cut short or of another kind. It was moved aside to %1 and a new database was built.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The database %1 cannot be read as it is and cannot be moved aside to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database is damaged. It was moved aside to %1, where it is kept for repair, and a new database was built.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1159,7 +1159,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was not recorded: %2 has no point in period %3 to take back.</source>
+        <source>&quot;%1&quot; not recorded: %2 has no point in period %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

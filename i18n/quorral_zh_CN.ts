@@ -155,16 +155,16 @@
             <translation>出错后，数据库已撤销尚未提交的写入。</translation>
         </message>
         <message>
-            <source>The database is damaged (%1). It was moved aside to %2, where it is kept for repair, and a new database was built.</source>
-            <translation>原数据库已损坏（%1），已移至 %2 保留以便修复，并已新建数据库。</translation>
-        </message>
-        <message>
             <source>The database file could not be read as a database: it is empty, cut short or of another kind. It was moved aside to %1 and a new database was built.</source>
             <translation>原数据库文件无法作为数据库读取：文件为空、不完整或不是数据库。已移至 %1，并已新建数据库。</translation>
         </message>
         <message>
             <source>The database %1 cannot be read as it is and cannot be moved aside to %2.</source>
             <translation>数据库 %1 无法按原样读取，也无法移至 %2。</translation>
+        </message>
+        <message>
+            <source>The database is damaged. It was moved aside to %1, where it is kept for repair, and a new database was built.</source>
+            <translation>原数据库已损坏，已移至 %1 保留以便修复，并已新建数据库。</translation>
         </message>
     </context>
     <context>
@@ -1161,8 +1161,8 @@
 %1</translation>
         </message>
         <message>
-            <source>"%1" was not recorded: %2 has no point in period %3 to take back.</source>
-            <translation>“%1”未记录：%2 在第 %3 节没有可扣回的得分。</translation>
+            <source>"%1" not recorded: %2 has no point in period %3.</source>
+            <translation>“%1”未记录：%2 在第 %3 节没有得分可扣。</translation>
         </message>
     </context>
     <context>

@@ -155,16 +155,16 @@
             <translation>發生錯誤後，資料庫已撤銷尚未提交的寫入。</translation>
         </message>
         <message>
-            <source>The database is damaged (%1). It was moved aside to %2, where it is kept for repair, and a new database was built.</source>
-            <translation>原資料庫已損壞（%1），已移至 %2 保留以便修復，並已新建資料庫。</translation>
-        </message>
-        <message>
             <source>The database file could not be read as a database: it is empty, cut short or of another kind. It was moved aside to %1 and a new database was built.</source>
             <translation>原資料庫檔案無法作為資料庫讀取：檔案為空、不完整或不是資料庫。已移至 %1，並已新建資料庫。</translation>
         </message>
         <message>
             <source>The database %1 cannot be read as it is and cannot be moved aside to %2.</source>
             <translation>資料庫 %1 無法按原樣讀取，也無法移至 %2。</translation>
+        </message>
+        <message>
+            <source>The database is damaged. It was moved aside to %1, where it is kept for repair, and a new database was built.</source>
+            <translation>原資料庫已損壞，已移至 %1 保留以便修復，並已新建資料庫。</translation>
         </message>
     </context>
     <context>
@@ -1161,8 +1161,8 @@
 %1</translation>
         </message>
         <message>
-            <source>"%1" was not recorded: %2 has no point in period %3 to take back.</source>
-            <translation>「%1」未記錄：%2 在第 %3 節沒有可扣回的得分。</translation>
+            <source>"%1" not recorded: %2 has no point in period %3.</source>
+            <translation>「%1」未記錄：%2 在第 %3 節沒有得分可扣。</translation>
         </message>
     </context>
     <context>

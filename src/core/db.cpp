@@ -93,9 +93,11 @@ QString Db::BackupNotice() {
     const QString backup = QDir::toNativeSeparators(g_LastBackupPath);
     switch (g_BackupReason) {
     case BackupDamaged:
-        return tr("The database is damaged (%1). It was moved aside to %2, where it is kept for "
+        // SQLite's own words last, for whoever repairs the file.
+        return tr("The database is damaged. It was moved aside to %1, where it is kept for "
                   "repair, and a new database was built.")
-            .arg(g_Damage, backup);
+                   .arg(backup) +
+               QStringLiteral("\n\n") + g_Damage;
     case BackupUnreadable:
         return tr("The database file could not be read as a database: it is empty, cut short or "
                   "of another kind. It was moved aside to %1 and a new database was built.")
@@ -230,7 +232,10 @@ Db::PageCheck Db::CheckPages(QString& pFinding, QSqlError* pError) {
         return PagesSound;
     }
     qDebug() << "Db: the check of the pages found:" << result;
-    pFinding = result;
+    // Without the heading SQLite puts before the findings of each database.
+    QStringList lines = result.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("***")); });
+    pFinding = lines.isEmpty() ? result : lines.join(QLatin1Char('\n'));
     return PagesDamaged;
 }
 

@@ -581,10 +581,9 @@ void MainWindow::ShowPointNotTaken(const EventInfo& pEvent) {
     if (team.size() > 40) {
         team = team.left(39) + QChar(0x2026);
     }
-    systemStatus->DoShowMessage(
-        tr("\"%1\" was not recorded: %2 has no point in period %3 to take back.")
-            .arg(pEvent.GetEventResultText(), team)
-            .arg(pEvent.GetPeriod()));
+    systemStatus->DoShowMessage(tr("\"%1\" not recorded: %2 has no point in period %3.")
+                                    .arg(pEvent.GetEventResultText(), team)
+                                    .arg(pEvent.GetPeriod()));
 }
 
 QString MainWindow::GetActionPromptText(int pAction) const {

@@ -405,10 +405,8 @@ private slots:
         QCOMPARE(w->GetMatchInfo()->GetTeam2Score(), 0);
         QCOMPARE(Boxes::Count(), 0);
         const QString team2 = w->GetMatchInfo()->GetTeam2Name();
-        QCOMPARE(
-            StatusMessage(),
-            QStringLiteral("\"-1\" was not recorded: %1 has no point in period 1 to take back.")
-                .arg(team2));
+        QCOMPARE(StatusMessage(),
+                 QStringLiteral("\"-1\" not recorded: %1 has no point in period 1.").arg(team2));
 
         // The next recorded event clears it; a point to take back is taken.
         ClickCourt(2);

@@ -89,8 +89,7 @@ void TestSystemStatusWidget::messageUnderTheLinkState() {
     QVERIFY(message);
     QVERIFY(!message->isVisible());
 
-    const QString text =
-        QStringLiteral("\"-1\" was not recorded: ") + QString(300, QLatin1Char('x'));
+    const QString text = QStringLiteral("\"-1\" not recorded: ") + QString(300, QLatin1Char('x'));
     widget.DoShowMessage(text);
     QVERIFY(message->isVisible());
     QCOMPARE(message->text(), text);
