@@ -428,18 +428,17 @@ bool Db::Transaction() {
 }
 
 bool Db::Commit() {
-    const bool inTransaction = g_InTransaction;
-    g_InTransaction = false;
     if (g_WriteFailed) {
         // The caller rolls back; a part of the writes must not reach the disk.
         g_WriteFailed = false;
         return false;
     }
     sqlite3* connection = Connection();
-    if (connection && inTransaction && sqlite3_get_autocommit(connection)) {
+    if (connection && g_InTransaction && sqlite3_get_autocommit(connection)) {
         // The database ended the transaction itself after a failed write;
         // what was written after it stands alone. Said so, not "no
         // transaction is active".
+        g_InTransaction = false;
         g_CommitError = tr("The database undid the open writes after an error.");
         return false;
     }
@@ -463,6 +462,8 @@ bool Db::Commit() {
     if (committed && (changes < 0 || changes != g_ChangesAtBegin)) {
         ++g_CommitCount;
     }
+    // A refused commit leaves the transaction open for the caller's rollback.
+    g_InTransaction = connection ? !sqlite3_get_autocommit(connection) : !committed;
     return committed;
 }
 
