@@ -26,6 +26,9 @@
 
 namespace ExportFixture {
 
+// Shared with the other areas' tests.
+using ::FileSizeLimit;
+
 struct Player {
     QString name;
     QString number;
