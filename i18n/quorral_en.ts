@@ -150,6 +150,22 @@
         <source>The database was of another version. It was moved aside to %1 and a new database was built.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The database undid the open writes after an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file could not be read as a database: it is empty, cut short or of another kind. It was moved aside to %1 and a new database was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read as it is and cannot be moved aside to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database is damaged. It was moved aside to %1, where it is kept for repair, and a new database was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetailedPrintHelper</name>
@@ -1142,6 +1158,10 @@
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; not recorded: %2 has no point in period %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MatchController</name>
@@ -1555,6 +1575,13 @@
     </message>
 </context>
 <context>
+    <name>QSQLiteDriver</name>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QuickGuideWidget</name>
     <message>
         <source>Start / Stop the Timer</source>
@@ -1849,10 +1876,6 @@ Double click on the item to modify</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Error when begin season transaction.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1953,10 +1976,6 @@ Double click on the item to modify</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export player failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Error when update season info.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1986,6 +2005,14 @@ Double click on the item to modify</source>
     </message>
     <message>
         <source>Please enter the season name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import players failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -150,6 +150,22 @@
             <source>The database was of another version. It was moved aside to %1 and a new database was built.</source>
             <translation>原数据库属于其他版本，已移至 %1，并已新建数据库。</translation>
         </message>
+        <message>
+            <source>The database undid the open writes after an error.</source>
+            <translation>出错后，数据库已撤销尚未提交的写入。</translation>
+        </message>
+        <message>
+            <source>The database file could not be read as a database: it is empty, cut short or of another kind. It was moved aside to %1 and a new database was built.</source>
+            <translation>原数据库文件无法作为数据库读取：文件为空、不完整或不是数据库。已移至 %1，并已新建数据库。</translation>
+        </message>
+        <message>
+            <source>The database %1 cannot be read as it is and cannot be moved aside to %2.</source>
+            <translation>数据库 %1 无法按原样读取，也无法移至 %2。</translation>
+        </message>
+        <message>
+            <source>The database is damaged. It was moved aside to %1, where it is kept for repair, and a new database was built.</source>
+            <translation>原数据库已损坏，已移至 %1 保留以便修复，并已新建数据库。</translation>
+        </message>
     </context>
     <context>
         <name>DetailedPrintHelper</name>
@@ -1144,6 +1160,10 @@
 
 %1</translation>
         </message>
+        <message>
+            <source>"%1" not recorded: %2 has no point in period %3.</source>
+            <translation>“%1”未记录：%2 在第 %3 节没有得分可扣。</translation>
+        </message>
     </context>
     <context>
         <name>MatchController</name>
@@ -1559,6 +1579,13 @@
         </message>
     </context>
     <context>
+        <name>QSQLiteDriver</name>
+        <message>
+            <source>Unable to commit transaction</source>
+            <translation>无法提交事务</translation>
+        </message>
+    </context>
+    <context>
         <name>QuickGuideWidget</name>
         <message>
             <source>Start / Stop the Timer</source>
@@ -1854,10 +1881,6 @@ Middle Click: Shot Miss or Blocked</source>
             <translation>首发球员：</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>导入球员</translation>
-        </message>
-        <message>
             <source>Error when begin season transaction.</source>
             <translation>无法开始编辑赛季信息。</translation>
         </message>
@@ -1958,10 +1981,6 @@ Middle Click: Shot Miss or Blocked</source>
             <translation>文本文件 (*.txt)</translation>
         </message>
         <message>
-            <source>Export player failed.</source>
-            <translation>导入球员失败。</translation>
-        </message>
-        <message>
             <source>Error when update season info.</source>
             <translation>保存赛季信息时出错。</translation>
         </message>
@@ -1996,6 +2015,14 @@ Middle Click: Shot Miss or Blocked</source>
         <message>
             <source>Please enter the season name.</source>
             <translation>请输入赛季名称。</translation>
+        </message>
+        <message>
+            <source>Import Players</source>
+            <translation>导入球员</translation>
+        </message>
+        <message>
+            <source>Import players failed.</source>
+            <translation>导入球员失败。</translation>
         </message>
     </context>
     <context>

@@ -150,6 +150,22 @@
             <source>Sample Season</source>
             <translation>範例賽季</translation>
         </message>
+        <message>
+            <source>The database undid the open writes after an error.</source>
+            <translation>發生錯誤後，資料庫已撤銷尚未提交的寫入。</translation>
+        </message>
+        <message>
+            <source>The database file could not be read as a database: it is empty, cut short or of another kind. It was moved aside to %1 and a new database was built.</source>
+            <translation>原資料庫檔案無法作為資料庫讀取：檔案為空、不完整或不是資料庫。已移至 %1，並已新建資料庫。</translation>
+        </message>
+        <message>
+            <source>The database %1 cannot be read as it is and cannot be moved aside to %2.</source>
+            <translation>資料庫 %1 無法按原樣讀取，也無法移至 %2。</translation>
+        </message>
+        <message>
+            <source>The database is damaged. It was moved aside to %1, where it is kept for repair, and a new database was built.</source>
+            <translation>原資料庫已損壞，已移至 %1 保留以便修復，並已新建資料庫。</translation>
+        </message>
     </context>
     <context>
         <name>DetailedPrintHelper</name>
@@ -1144,6 +1160,10 @@
 
 %1</translation>
         </message>
+        <message>
+            <source>"%1" not recorded: %2 has no point in period %3.</source>
+            <translation>「%1」未記錄：%2 在第 %3 節沒有得分可扣。</translation>
+        </message>
     </context>
     <context>
         <name>MatchController</name>
@@ -1559,6 +1579,13 @@
         </message>
     </context>
     <context>
+        <name>QSQLiteDriver</name>
+        <message>
+            <source>Unable to commit transaction</source>
+            <translation>無法提交交易</translation>
+        </message>
+    </context>
+    <context>
         <name>QuickGuideWidget</name>
         <message>
             <source>Start / Stop the Timer</source>
@@ -1842,10 +1869,6 @@ Double click on the item to modify</source>
             <translation>先發球員：</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>匯入球員</translation>
-        </message>
-        <message>
             <source>Error when begin season transaction.</source>
             <translation>無法開始編輯賽季資訊。</translation>
         </message>
@@ -1884,10 +1907,6 @@ Double click on the item to modify</source>
         <message>
             <source>Text Files (*.txt)</source>
             <translation>文字檔案 (*.txt)</translation>
-        </message>
-        <message>
-            <source>Export player failed.</source>
-            <translation>匯入球員失敗。</translation>
         </message>
         <message>
             <source>Team Detail</source>
@@ -1996,6 +2015,14 @@ Double click on the item to modify</source>
         <message>
             <source>Please enter the season name.</source>
             <translation>請輸入賽季名稱。</translation>
+        </message>
+        <message>
+            <source>Import Players</source>
+            <translation>匯入球員</translation>
+        </message>
+        <message>
+            <source>Import players failed.</source>
+            <translation>匯入球員失敗。</translation>
         </message>
     </context>
     <context>

@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     if (!Db::LastBackupPath().isEmpty()) {
+        qWarning().noquote() << "QUORRAL:" << Db::BackupNotice();
         MsgBox::ShowInformation(nullptr, Db::BackupNotice());
     }
 

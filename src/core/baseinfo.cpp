@@ -1,5 +1,6 @@
 #include "core/baseinfo.h"
 
+#include "core/db.h"
 #include "core/msgbox.h"
 
 #include <QSqlError>
@@ -14,6 +15,11 @@ bool BaseInfo::ShowDatabaseError(const QSqlQuery& query) {
     g_LastError = error.isValid() ? error.text() : QString();
     const QString text = error.isValid() ? QStringLiteral("Database error: ") + error.text()
                                          : QStringLiteral("Database error.");
+    if (DbErrorsDeferred::Active()) {
+        // The action's own box names it.
+        Db::NoteWriteFailure(error.isValid() ? error.text() : text);
+        return false;
+    }
     MsgBox::ShowWarning(nullptr, text);
     return false;
 }

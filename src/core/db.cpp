@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -34,16 +35,20 @@ const char* const kSavepoint = "SAVEPOINT quorral_edit";
 const char* const kRelease = "RELEASE SAVEPOINT quorral_edit";
 const char* const kRollbackTo = "ROLLBACK TO SAVEPOINT quorral_edit";
 
-// Primary SQLite result codes that say the file is not (or no longer) a
-// database this program can use, as opposed to a passing failure.
-bool IsSchemaError(const QSqlError& error) {
+enum { SqliteError = 1, SqliteCorrupt = 11, SqliteNotADb = 26 };
+
+// The primary SQLite result code of an error, or -1.
+int PrimaryCode(const QSqlError& error) {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    if (!ok) {
-        return false;
-    }
-    enum { SqliteError = 1, SqliteCorrupt = 11, SqliteNotADb = 26 };
-    return code == SqliteError || code == SqliteCorrupt || code == SqliteNotADb;
+    return ok ? code : -1;
+}
+
+// The file is not a database, or not a whole one, as opposed to a passing
+// failure.
+bool IsUnreadable(const QSqlError& error) {
+    const int code = PrimaryCode(error);
+    return code == SqliteCorrupt || code == SqliteNotADb;
 }
 } // namespace
 
@@ -59,6 +64,10 @@ QString Db::BackupPath(const QString& dbPath, const QDateTime& when) {
 namespace {
 QString g_LastError;
 QString g_LastBackupPath;
+bool g_PageCheck = true;
+Db::BackupReason g_BackupReason = Db::BackupOtherVersion;
+// What the check of the pages found in a damaged database.
+QString g_Damage;
 
 bool IsBusy(const QSqlError& error) {
     bool ok = false;
@@ -67,6 +76,10 @@ bool IsBusy(const QSqlError& error) {
     return ok && (code == SqliteBusy || code == SqliteLocked);
 }
 } // namespace
+
+void Db::SetPageCheck(bool pOn) {
+    g_PageCheck = pOn;
+}
 
 QString Db::LastError() {
     return g_LastError;
@@ -77,17 +90,36 @@ QString Db::LastBackupPath() {
 }
 
 QString Db::BackupNotice() {
+    const QString backup = QDir::toNativeSeparators(g_LastBackupPath);
+    switch (g_BackupReason) {
+    case BackupDamaged:
+        // SQLite's own words last, for whoever repairs the file.
+        return tr("The database is damaged. It was moved aside to %1, where it is kept for "
+                  "repair, and a new database was built.")
+                   .arg(backup) +
+               QStringLiteral("\n\n") + g_Damage;
+    case BackupUnreadable:
+        return tr("The database file could not be read as a database: it is empty, cut short or "
+                  "of another kind. It was moved aside to %1 and a new database was built.")
+            .arg(backup);
+    case BackupOtherVersion:
+        break;
+    }
     return tr("The database was of another version. It was moved aside to %1 and a new database "
               "was built.")
-        .arg(QDir::toNativeSeparators(g_LastBackupPath));
+        .arg(backup);
 }
 
 bool Db::Initialize() {
     g_LastError.clear();
     g_LastBackupPath.clear();
+    g_Damage.clear();
     UserPath userPath;
     const QString path = userPath.GetUserDir().filePath(FileName());
     const bool existed = QFile::exists(path);
+    // SQLite takes an empty file for an empty database.
+    BackupReason reason =
+        existed && QFileInfo(path).size() == 0 ? BackupUnreadable : BackupOtherVersion;
 
     QSqlDatabase db = QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
                           ? DefaultDb()
@@ -102,15 +134,30 @@ bool Db::Initialize() {
         return false;
     }
 
-    if (existed) {
+    if (existed && reason == BackupOtherVersion) {
         QSqlError error;
-        switch (CheckSchema(&error)) {
-        case VersionCurrent:
-            if (!CanWrite(g_LastError)) {
-                db.close();
-                return false;
+        VersionCheck check = CheckSchema(&error);
+        if (check == VersionCurrent) {
+            // Used only with sound pages: matches written into a damaged
+            // database fail half-way, or worse.
+            switch (g_PageCheck ? CheckPages(g_Damage, &error) : PagesSound) {
+            case PagesSound:
+                if (!CanWrite(g_LastError)) {
+                    db.close();
+                    return false;
+                }
+                return true;
+            case PagesDamaged:
+                reason = BackupDamaged;
+                break;
+            case PagesUnchecked:
+                check = VersionFailed;
+                break;
             }
-            return true;
+        }
+        switch (check) {
+        case VersionCurrent:
+            break;
         case VersionFailed:
             g_LastError = IsBusy(error) ? tr("The database %1 is locked by another program.")
                                               .arg(QDir::toNativeSeparators(path))
@@ -118,13 +165,16 @@ bool Db::Initialize() {
                                               .arg(QDir::toNativeSeparators(path), error.text());
             db.close();
             return false;
+        case VersionUnreadable:
+            reason = BackupUnreadable;
+            break;
         case VersionOther:
             break;
         }
     }
 
     db.close();
-    if (existed && !MoveAside(path)) {
+    if (existed && !MoveAside(path, reason)) {
         return false;
     }
     if (!db.open()) {
@@ -166,10 +216,35 @@ bool Db::CanWrite(QString& pError) {
     return false;
 }
 
-bool Db::MoveAside(const QString& dbPath) {
+Db::PageCheck Db::CheckPages(QString& pFinding, QSqlError* pError) {
+    QSqlQuery query;
+    // The first problem is enough: the file is not used either way.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next()) {
+        if (IsUnreadable(query.lastError())) {
+            pFinding = query.lastError().databaseText();
+            return PagesDamaged;
+        }
+        *pError = query.lastError();
+        return PagesUnchecked;
+    }
+    const QString result = query.value(0).toString();
+    if (result == QLatin1String("ok")) {
+        return PagesSound;
+    }
+    qDebug() << "Db: the check of the pages found:" << result;
+    // Without the heading SQLite puts before the findings of each database.
+    QStringList lines = result.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("***")); });
+    pFinding = lines.isEmpty() ? result : lines.join(QLatin1Char('\n'));
+    return PagesDamaged;
+}
+
+bool Db::MoveAside(const QString& dbPath, BackupReason pReason) {
     const QString backup = BackupPath(dbPath, Clock()());
-    const QString cannotMove = tr("The database %1 is of another version and cannot be moved "
-                                  "aside to %2.");
+    const QString cannotMove =
+        pReason == BackupOtherVersion
+            ? tr("The database %1 is of another version and cannot be moved aside to %2.")
+            : tr("The database %1 cannot be read as it is and cannot be moved aside to %2.");
     if (!QFile::rename(dbPath, backup)) {
         qDebug() << "Db: cannot move" << dbPath << "aside to" << backup;
         g_LastError =
@@ -177,6 +252,7 @@ bool Db::MoveAside(const QString& dbPath) {
         return false;
     }
     g_LastBackupPath = backup;
+    g_BackupReason = pReason;
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         const QString companion = dbPath + QLatin1String(suffix);
         if (QFile::exists(companion) && !QFile::rename(companion, backup + QLatin1String(suffix))) {
@@ -213,7 +289,11 @@ Db::VersionCheck Db::CheckSchema(QSqlError* pError) {
         if (pError) {
             *pError = query.lastError();
         }
-        return IsSchemaError(query.lastError()) ? VersionOther : VersionFailed;
+        if (IsUnreadable(query.lastError())) {
+            return VersionUnreadable;
+        }
+        // No such table: a database, but not of this program's schema.
+        return PrimaryCode(query.lastError()) == SqliteError ? VersionOther : VersionFailed;
     }
     if (!query.next()) {
         return VersionOther;
@@ -301,7 +381,10 @@ namespace {
 int g_CommitCount = 0;
 qint64 g_ChangesAtBegin = -1;
 bool g_WriteFailed = false;
+// Between a Transaction of ours and its Commit or Rollback.
+bool g_InTransaction = false;
 QString g_CommitError;
+int g_ErrorsDeferred = 0;
 
 // The program's own connection, or null when it is not SQLite's.
 sqlite3* Connection() {
@@ -340,6 +423,7 @@ bool Db::Transaction() {
     }
     g_ChangesAtBegin = TotalChanges(connection);
     g_WriteFailed = false;
+    g_InTransaction = true;
     return true;
 }
 
@@ -350,6 +434,14 @@ bool Db::Commit() {
         return false;
     }
     sqlite3* connection = Connection();
+    if (connection && g_InTransaction && sqlite3_get_autocommit(connection)) {
+        // The database ended the transaction itself after a failed write;
+        // what was written after it stands alone. Said so, not "no
+        // transaction is active".
+        g_InTransaction = false;
+        g_CommitError = tr("The database undid the open writes after an error.");
+        return false;
+    }
     const qint64 changes = TotalChanges(connection);
     bool committed = false;
     if (connection) {
@@ -370,6 +462,8 @@ bool Db::Commit() {
     if (committed && (changes < 0 || changes != g_ChangesAtBegin)) {
         ++g_CommitCount;
     }
+    // A refused commit leaves the transaction open for the caller's rollback.
+    g_InTransaction = connection ? !sqlite3_get_autocommit(connection) : !committed;
     return committed;
 }
 
@@ -378,6 +472,15 @@ void Db::NoteWriteFailure(const QString& pReason) {
         g_CommitError = pReason.isEmpty() ? DefaultDb().lastError().text() : pReason;
     }
     g_WriteFailed = DefaultDb().isOpen();
+    // After some errors (a full disk, an I/O error) SQLite has rolled the
+    // transaction back already: the action's further writes must not reach
+    // the disk one by one, so they go into a new one that the refused commit
+    // rolls back.
+    sqlite3* connection = g_WriteFailed ? Connection() : nullptr;
+    if (connection && g_InTransaction && sqlite3_get_autocommit(connection)) {
+        RecordSql::KeptStatement begin(QStringLiteral("BEGIN"));
+        begin.Query().exec();
+    }
 }
 
 QString Db::LastCommitError() {
@@ -389,7 +492,20 @@ int Db::CommitCount() {
 }
 
 bool Db::Rollback() {
+    g_InTransaction = false;
     return DefaultDb().rollback();
+}
+
+DbErrorsDeferred::DbErrorsDeferred() {
+    ++g_ErrorsDeferred;
+}
+
+DbErrorsDeferred::~DbErrorsDeferred() {
+    --g_ErrorsDeferred;
+}
+
+bool DbErrorsDeferred::Active() {
+    return g_ErrorsDeferred > 0;
 }
 
 bool Db::SetSavepoint() {

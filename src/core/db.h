@@ -13,10 +13,13 @@ class Db : public QObject {
     Q_OBJECT
 public:
     enum VersionCheck {
-        VersionCurrent, // the schema this program writes
-        VersionOther,   // another schema, no schema, or not a database: rebuild
-        VersionFailed   // the check itself failed (busy, locked, I/O): do not touch the file
+        VersionCurrent,    // the schema this program writes
+        VersionOther,      // another schema, or no schema: rebuild
+        VersionUnreadable, // not a database, or one cut short: rebuild
+        VersionFailed      // the check itself failed (busy, locked, I/O): do not touch the file
     };
+    // Why the last Initialize moved the old file aside.
+    enum BackupReason { BackupOtherVersion, BackupUnreadable, BackupDamaged };
 
     static bool Initialize();
     static bool Finalize();
@@ -25,7 +28,7 @@ public:
     // Where the last Initialize moved a database of another version;
     // empty when it moved nothing.
     static QString LastBackupPath();
-    // Tells the operator where the old matches went.
+    // Tells the operator why the old file was moved aside and where to.
     static QString BackupNotice();
     static bool CheckVersion();
     static VersionCheck CheckSchema(QSqlError* pError = nullptr);
@@ -39,7 +42,8 @@ public:
     // operator action costs.
     static int CommitCount();
     // A write of the open transaction failed that leaves the rest of it
-    // wrong (a match row without its event): its commit is refused.
+    // wrong (a match row without its event): its commit is refused. The
+    // first reason noted stands as the cause.
     static void NoteWriteFailure(const QString& pReason);
     // Why the last commit failed (or was refused); empty after a commit.
     static QString LastCommitError();
@@ -55,14 +59,33 @@ public:
 
     // The time stamp of a moved-aside database; tests fix it.
     static void SetClock(std::function<QDateTime()> now);
+    // Whether Initialize checks the pages of a database it keeps (on by
+    // default); the start-up benchmark measures the check by turning it off.
+    static void SetPageCheck(bool pOn);
     static QString BackupPath(const QString& dbPath, const QDateTime& when);
 
 private:
-    static bool MoveAside(const QString& dbPath);
+    static bool MoveAside(const QString& dbPath, BackupReason pReason);
+    // The pages of the open database, checked; pFinding says what is
+    // damaged, pError why the check could not run (busy, locked).
+    enum PageCheck { PagesSound, PagesDamaged, PagesUnchecked };
+    static PageCheck CheckPages(QString& pFinding, QSqlError* pError);
     static bool BuildNew();
     // A write that is rolled back at once: tells a database that can be read
     // but not written (read-only file or folder, no space for the journal).
     static bool CanWrite(QString& pError);
+};
+
+// While one lives, a failed statement shows no box of its own: its error
+// refuses the open transaction's commit, so that the action it belongs to
+// shows one box, naming the first cause. Nested ones count as one.
+class DbErrorsDeferred {
+public:
+    DbErrorsDeferred();
+    ~DbErrorsDeferred();
+    DbErrorsDeferred(const DbErrorsDeferred&) = delete;
+    DbErrorsDeferred& operator=(const DbErrorsDeferred&) = delete;
+    static bool Active();
 };
 
 // Opens a transaction unless one is open already, so that a write and what

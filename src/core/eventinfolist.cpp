@@ -90,6 +90,7 @@ EventInfo EventInfoList::AppendEvent(int matchId, int period, int periodTime, in
     event.SetShotCourt(shotCourt);
     event.SetShotPositionX(shotPositionX);
     event.SetShotPositionY(shotPositionY);
+    const std::shared_ptr<void> guard = GuardChange();
     DbWriteScope scope;
     // The inserted record already holds every stored value: no read-back.
     if (!event.Insert()) {
@@ -118,6 +119,7 @@ bool EventInfoList::ModifyEvent(int index, const EventInfo& event) {
     }
     const EventInfo previous = events.at(index);
     EventInfo stored = event;
+    const std::shared_ptr<void> guard = GuardChange();
     DbWriteScope scope;
     bool rowFound = false;
     // A row deleted meanwhile is missing, not modified.
@@ -143,6 +145,7 @@ bool EventInfoList::RemoveEvent(int index) {
         return false;
     }
     const EventInfo removed = events.at(index);
+    const std::shared_ptr<void> guard = GuardChange();
     DbWriteScope scope;
     if (!EventInfo::Delete(removed.GetEventId())) {
         return false;

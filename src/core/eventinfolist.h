@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 
 // The event log of one match, in insertion order. Every change is written to
 // the database first, then made in the list, then signalled, so receivers
@@ -30,6 +32,12 @@ public:
     bool RemoveEvent(int index);
 
     const QList<EventInfo>& Events() const { return events; }
+
+    // Held around each change from Append, Modify and Remove: the open
+    // match makes a change that comes outside any of its actions (an edit in
+    // the event list) an action of its own, undone and reported as a whole.
+    using ChangeGuard = std::function<std::shared_ptr<void>()>;
+    void SetChangeGuard(ChangeGuard pGuard) { changeGuard = std::move(pGuard); }
 
     // An action that could not be stored is undone through a journal of its
     // changes rather than a copy of the log, which would cost the whole log
@@ -80,7 +88,12 @@ private:
     };
     void Note(Change::Kind pKind, int pIndex, const EventInfo& pOriginal);
 
+    std::shared_ptr<void> GuardChange() const {
+        return changeGuard ? changeGuard() : std::shared_ptr<void>();
+    }
+
     QList<EventInfo> events;
+    ChangeGuard changeGuard;
     bool journaling = false;
     QList<Change> journal;
 };

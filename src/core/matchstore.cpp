@@ -20,11 +20,21 @@ MatchStore::MatchStore(MatchInfo* pMatchInfo, PlayerStatsInfoList* pTeam1List,
     }
 }
 
-MatchStore::~MatchStore() = default;
+MatchStore::~MatchStore() {
+    if (eventInfoList) {
+        eventInfoList->SetChangeGuard({});
+    }
+}
 
 void MatchStore::SetUndoTargets(EventInfoList* pEventInfoList, MatchScorer* pScorer) {
+    if (eventInfoList) {
+        eventInfoList->SetChangeGuard({});
+    }
     eventInfoList = pEventInfoList;
     scorer = pScorer;
+    if (eventInfoList) {
+        eventInfoList->SetChangeGuard([this] { return std::shared_ptr<void>(new Action(this)); });
+    }
 }
 
 MatchStore::Action::Action(MatchStore* pStore) : store(pStore) {
@@ -42,6 +52,7 @@ MatchStore::Action::Action(MatchStore* pStore) : store(pStore) {
             if (store->scorer) {
                 before->scorer = store->scorer->SaveState();
             }
+            quiet.reset(new DbErrorsDeferred);
         }
     }
 }
@@ -53,7 +64,10 @@ MatchStore::Action::~Action() {
     store->StoreChanges();
     // An action inside another transaction (a score-system document) is
     // committed, and reported, by its owner: its Commit is true here.
-    if (transaction->Commit()) {
+    const bool committed = transaction->Commit();
+    // What follows the action reports its own errors again.
+    quiet.reset();
+    if (committed) {
         if (before && store->eventInfoList) {
             store->eventInfoList->StopJournal();
         }
@@ -140,20 +154,31 @@ void MatchStore::StoreChanges() {
 }
 
 bool MatchStore::StoreAll() {
-    DbWriteScope transaction;
-    bool stored = true;
-    if (!matchInfo->Update()) {
-        stored = false;
-        emit OnMatchStoreFailed();
-    }
-    for (PlayerStatsInfoList* list : lists) {
-        for (int i = 0; i < list->Count(); ++i) {
-            PlayerStatsInfo stats = list->At(i);
-            if (!stats.Update()) {
-                stored = false;
-                emit OnPlayerStatsStoreFailed();
+    bool matchStored = true;
+    bool playersStored = true;
+    bool committed = false;
+    QString reason;
+    {
+        DbWriteScope transaction;
+        // One box for the whole store, named by its first cause.
+        DbErrorsDeferred quiet;
+        matchStored = matchInfo->Update();
+        for (PlayerStatsInfoList* list : lists) {
+            for (int i = 0; i < list->Count(); ++i) {
+                PlayerStatsInfo stats = list->At(i);
+                playersStored = stats.Update() && playersStored;
             }
         }
+        committed = transaction.Commit();
+        reason = Db::LastCommitError();
     }
-    return transaction.Commit() && stored;
+    if (committed && matchStored && playersStored) {
+        return true;
+    }
+    if (!matchStored || playersStored) {
+        emit OnMatchStoreFailed(reason);
+    } else {
+        emit OnPlayerStatsStoreFailed(reason);
+    }
+    return false;
 }

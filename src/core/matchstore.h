@@ -12,6 +12,7 @@
 #include <QString>
 #include <memory>
 
+class DbErrorsDeferred;
 class DbWriteScope;
 class EventInfoList;
 class PlayerStatsInfoList;
@@ -32,7 +33,8 @@ public:
     // transaction, writes what changed and commits.
     // When its commit fails, the outermost one puts the match, the players,
     // the event log and the lineups back as they were before it began, and
-    // signals OnActionNotStored.
+    // signals OnActionNotStored. A failed statement inside it shows no box
+    // of its own: it refuses the commit and is the reason given.
     class Action {
     public:
         explicit Action(MatchStore* pStore);
@@ -50,18 +52,22 @@ public:
         MatchStore* store;
         std::unique_ptr<DbWriteScope> transaction;
         std::unique_ptr<Snapshot> before;
+        std::unique_ptr<DbErrorsDeferred> quiet;
     };
 
     // What an action that could not be stored puts back beyond the records.
+    // A change of the event log outside any action (an edit in the event
+    // list) becomes an action of its own.
     void SetUndoTargets(EventInfoList* pEventInfoList, MatchScorer* pScorer);
 
     bool InAction() const { return actionDepth > 0; }
     // Writes the match row and every player's row in one commit (closing).
+    // A failure is signalled once, with the first cause.
     bool StoreAll();
 
 signals:
-    void OnMatchStoreFailed();
-    void OnPlayerStatsStoreFailed();
+    void OnMatchStoreFailed(const QString& pReason);
+    void OnPlayerStatsStoreFailed(const QString& pReason);
     // Nothing of the action reached the database and it is undone; pReason
     // is the database's word.
     void OnActionNotStored(const QString& pReason);

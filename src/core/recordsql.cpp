@@ -1,8 +1,11 @@
 #include "core/recordsql.h"
 
+#include "core/db.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
 
@@ -28,13 +31,18 @@ bool StillPrepared(const QSqlQuery& pQuery, const QSqlDatabase& pDb) {
 
 bool Run(QSqlQuery& query, const QString& statement, const QString& placeholder,
          const QVariant& value) {
-    if (!query.prepare(statement)) {
-        return false;
+    bool ran = query.prepare(statement);
+    if (ran) {
+        if (!placeholder.isEmpty()) {
+            query.bindValue(placeholder, value);
+        }
+        ran = query.exec();
     }
-    if (!placeholder.isEmpty()) {
-        query.bindValue(placeholder, value);
+    if (!ran && DbErrorsDeferred::Active()) {
+        // A silent statement of an action refuses it all the same.
+        Db::NoteWriteFailure(query.lastError().text());
     }
-    return query.exec();
+    return ran;
 }
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "core/ruleinfo.h"
 #include "core/teaminfo.h"
 #include "core/userpath.h"
+#include "core/version.h"
 #include "live/actionbuttonwidget.h"
 #include "live/eventwidget.h"
 #include "live/freethrowwidget.h"
@@ -74,8 +75,7 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
     connect(cptTimerManager, &CptTimerManager::OnTimeChanged, this,
             &MainWindow::DoCptTimerTimeChanged);
 
-    setWindowTitle(tr("Quorral - %1").arg(QStringLiteral("0.06")) + QStringLiteral(" - ") +
-                   seasonName);
+    setWindowTitle(tr("Quorral - %1").arg(Version::Text()) + QStringLiteral(" - ") + seasonName);
     setWindowIcon(CachedIcon(QStringLiteral(":/icons/Basketball.ico")));
 
     connect(eventInfoList, &EventInfoList::OnEventAppended, this, &MainWindow::DoEventAppended);
@@ -158,6 +158,9 @@ bool MainWindow::CreateWidgets() {
     systemStatus->setObjectName(QStringLiteral("systemStatus"));
     connect(this, &MainWindow::OnScoreLinkConnectionStateChanged, systemStatus,
             &SystemStatusWidget::DoScoreLinkConnectionStateChanged);
+    // Why an input was not recorded holds until the next one is.
+    connect(eventInfoList, &EventInfoList::OnEventAppended, systemStatus,
+            &SystemStatusWidget::DoClearMessage);
 
     team1ScoreEdit = new TeamScoreEditWidget(centralWidget);
     team1ScoreEdit->SetMirrored(switched);
@@ -468,8 +471,7 @@ void MainWindow::DoSaveStatsToExcelFile() {
     }
     ExcelFileExporter exporter(matchInfo, team1List, team2List, eventInfoList);
     if (!exporter.Export(fileName)) {
-        MsgBox::Show(MsgBox::Information, this, tr("Save failed."), QMessageBox::Yes,
-                     QMessageBox::Yes);
+        MsgBox::ShowInformation(this, tr("Save failed."));
     }
 }
 
@@ -516,12 +518,16 @@ void MainWindow::DoSwapTeams() {
 
 // ---- Storing ---------------------------------------------------------------
 
-void MainWindow::DoMatchStoreFailed() {
-    MsgBox::ShowCritical(this, tr("Error when update match info."));
+void MainWindow::DoMatchStoreFailed(const QString& pReason) {
+    MsgBox::ShowCritical(this, WithReason(tr("Error when update match info."), pReason));
 }
 
-void MainWindow::DoPlayerStatsStoreFailed() {
-    MsgBox::ShowCritical(this, tr("Error when update player stats info."));
+void MainWindow::DoPlayerStatsStoreFailed(const QString& pReason) {
+    MsgBox::ShowCritical(this, WithReason(tr("Error when update player stats info."), pReason));
+}
+
+QString MainWindow::WithReason(const QString& pText, const QString& pReason) {
+    return pReason.isEmpty() ? pText : pText + QStringLiteral("\n\n") + pReason;
 }
 
 void MainWindow::DoActionNotStored(const QString& pReason) {
@@ -561,11 +567,23 @@ EventInfo MainWindow::AppendEvent(int pTeamId, int pPlayerId, int pType, int pRe
     probe.SetEventResult(pResult);
     if (scorer->ApplyWouldClamp(probe)) {
         // A point the team does not have cannot be taken back, nor undone.
+        ShowPointNotTaken(probe);
         return EventInfo();
     }
     return eventInfoList->AppendEvent(matchInfo->GetMatchId(), matchInfo->GetPeriod(),
                                       scorer->GetClockTime(), pTeamId, pPlayerId, pType, pResult,
                                       pShotCourt, pX, pY);
+}
+
+void MainWindow::ShowPointNotTaken(const EventInfo& pEvent) {
+    QString team = pEvent.GetTeamId() == matchInfo->GetTeam1Id() ? matchInfo->GetTeam1Name()
+                                                                 : matchInfo->GetTeam2Name();
+    if (team.size() > 40) {
+        team = team.left(39) + QChar(0x2026);
+    }
+    systemStatus->DoShowMessage(tr("\"%1\" not recorded: %2 has no point in period %3.")
+                                    .arg(pEvent.GetEventResultText(), team)
+                                    .arg(pEvent.GetPeriod()));
 }
 
 QString MainWindow::GetActionPromptText(int pAction) const {
@@ -984,8 +1002,8 @@ void MainWindow::DoReset() {
     ActionScope scope(this);
     while (eventInfoList->Count() > 0) {
         if (!eventInfoList->RemoveEvent(eventInfoList->Count() - 1)) {
-            // Stop here: what was removed so far stays removed and reverted.
-            MsgBox::ShowCritical(this, tr("Error when remove event info."));
+            // The reset is one action: refused as a whole, with one box.
+            Db::NoteWriteFailure(tr("Error when remove event info."));
             return;
         }
     }

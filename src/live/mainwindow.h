@@ -151,8 +151,8 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private slots:
-    void DoMatchStoreFailed();
-    void DoPlayerStatsStoreFailed();
+    void DoMatchStoreFailed(const QString& pReason);
+    void DoPlayerStatsStoreFailed(const QString& pReason);
     void DoActionNotStored(const QString& pReason);
     void RefreshTeamWidgets(int pSide);
     void DoShowSelectedPlayer(int pPlayerId);
@@ -176,6 +176,10 @@ private:
     EventInfo AppendEvent(int pTeamId, int pPlayerId, int pType, int pResult, int pShotCourt = 0,
                           int pX = 0, int pY = 0);
     void ShowPromptOnCourt(CourtWidget* pCourt, int pAction);
+    // A box text followed by the database's word for the cause.
+    static QString WithReason(const QString& pText, const QString& pReason);
+    // In the status line: why a point taken back was not recorded.
+    void ShowPointNotTaken(const EventInfo& pEvent);
     // The game clock stopped at a time of the log.
     void PauseClockAt(int pTenths);
     int IndexOfEvent(int pEventId) const;

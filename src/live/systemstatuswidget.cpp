@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 SystemStatusWidget::SystemStatusWidget(QWidget* parent) : QWidget(parent) {
     // The maker record is fetched for the line but none of it is shown.
@@ -21,10 +22,32 @@ SystemStatusWidget::SystemStatusWidget(QWidget* parent) : QWidget(parent) {
     stateLabel->setAlignment(Qt::AlignLeft);
     stateLabel->setText(tr("-"));
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(captionLabel);
-    layout->addWidget(stateLabel);
+    messageLabel = new QLabel(this);
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    messageLabel->setWordWrap(true);
+    messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    messageLabel->setStyleSheet(QStringLiteral("color: rgb(176, 64, 0);"));
+    // However long the text, the status line keeps its place.
+    messageLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    messageLabel->hide();
+
+    auto* link = new QHBoxLayout;
+    link->addWidget(captionLabel);
+    link->addWidget(stateLabel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(link);
+    layout->addWidget(messageLabel, 1);
     setLayout(layout);
+}
+
+void SystemStatusWidget::DoShowMessage(const QString& pText) {
+    messageLabel->setText(pText);
+    messageLabel->setToolTip(pText);
+    messageLabel->setVisible(!pText.isEmpty());
+}
+
+void SystemStatusWidget::DoClearMessage() {
+    DoShowMessage(QString());
 }
 
 void SystemStatusWidget::DoScoreLinkConnectionStateChanged(bool pState) {

@@ -5,7 +5,8 @@
 
 class QLabel;
 
-// The status line of the live screen: whether the score link is connected.
+// The status line of the live screen: whether the score link is connected,
+// and under it why the last input was not recorded, if it was not.
 class SystemStatusWidget : public QWidget {
     Q_OBJECT
 public:
@@ -13,10 +14,13 @@ public:
 
 public slots:
     void DoScoreLinkConnectionStateChanged(bool pState);
+    void DoShowMessage(const QString& pText);
+    void DoClearMessage();
 
 private:
     QLabel* captionLabel;
     QLabel* stateLabel;
+    QLabel* messageLabel;
 };
 
 #endif

@@ -14,11 +14,12 @@
 #include "core/seasoninfo.h"
 #include "core/settings.h"
 #include "core/teaminfo.h"
+#include "core/version.h"
 #include "live/matchcontroller.h"
-#include "scorelink/scorelinksettingsdialog.h"
-#include "print/printstyleselectdialog.h"
 #include "print/excelfileexporter.h"
+#include "print/printstyleselectdialog.h"
 #include "print/textfileexporter.h"
+#include "scorelink/scorelinksettingsdialog.h"
 #include "setup/seasonconfigdialog.h"
 
 #include <QAction>
@@ -80,7 +81,6 @@ OpenMatchDialog::OpenMatchDialog(MatchController* pMatchController)
             &OpenMatchDialog::DoComboLanguageChanged);
     connect(btn_scorelinksettings, &QPushButton::clicked, this, &OpenMatchDialog::DoScoreLinkSetup);
 
-
     LoadSeasons(-1);
 
     if (AppContext* app = AppContext::Instance()) {
@@ -91,7 +91,7 @@ OpenMatchDialog::OpenMatchDialog(MatchController* pMatchController)
 }
 
 void OpenMatchDialog::SetWindowTitleText() {
-    setWindowTitle(tr("Quorral - %1").arg(VersionText()));
+    setWindowTitle(tr("Quorral - %1").arg(Version::Text()));
 }
 
 void OpenMatchDialog::LoadSeasons(int pSeasonId) {
@@ -459,6 +459,9 @@ void OpenMatchDialog::DoComboLanguageChanged(int index) {
     languageChanging = false;
 
     lblCopyright->setText(app->GetAboutInfo().rights);
+    // The team panes are built text: build them again in the new language.
+    DoComboTeam1Changed(cboTeam1->currentIndex());
+    DoComboTeam2Changed(cboTeam2->currentIndex());
     // The form's texts replaced the link labels: show them again.
     ShowScoreLinkMode();
     ShowScoreLinkState(linkState);

@@ -20,8 +20,6 @@ public:
     // else may write to the database then: the score link has to wait.
     bool IsSeasonEditorOpen() const { return seasonEditorOpen; }
 
-    static QString VersionText() { return QStringLiteral("0.06"); }
-
 signals:
     // The chosen match; connected to MatchController::DoScoreLinkMatch,
     // which accepts this dialog and opens the match.

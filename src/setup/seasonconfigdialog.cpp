@@ -66,9 +66,10 @@ SeasonConfigDialog::SeasonConfigDialog(QWidget* parent, int seasonId) : QDialog(
             &SeasonConfigDialog::OnStartingPlayerClicked);
 
     mPlayerMenu = new QMenu(this);
-    mExportAction = new QAction(tr("Export"), this);
-    connect(mExportAction, &QAction::triggered, this, &SeasonConfigDialog::DoExportPlayer);
-    mPlayerMenu->addAction(mExportAction);
+    // The slot keeps its old name; the entry imports, and says so.
+    mImportAction = new QAction(tr("Import Players"), this);
+    connect(mImportAction, &QAction::triggered, this, &SeasonConfigDialog::DoExportPlayer);
+    mPlayerMenu->addAction(mImportAction);
 
     if (!mTransactionOpen) {
         MsgBox::ShowCritical(this, tr("Error when begin season transaction."));
@@ -581,7 +582,7 @@ void SeasonConfigDialog::DoExportPlayer() {
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        MsgBox::ShowInformation(this, tr("Export player failed."));
+        MsgBox::ShowInformation(this, tr("Import players failed."));
         return;
     }
     const QByteArray data = file.read(kMaxImportBytes + 1);
@@ -589,7 +590,7 @@ void SeasonConfigDialog::DoExportPlayer() {
     file.close();
     if (readFailed || data.size() > kMaxImportBytes) {
         qDebug() << "SeasonConfigDialog: player file unreadable or too big:" << fileName;
-        MsgBox::ShowInformation(this, tr("Export player failed."));
+        MsgBox::ShowInformation(this, tr("Import players failed."));
         return;
     }
     // As before: with no team being edited the import adds and says nothing.

@@ -90,7 +90,7 @@ private:
     bool mLoading = false;
     bool mTransactionOpen = false;
     QMenu* mPlayerMenu = nullptr;
-    QAction* mExportAction = nullptr;
+    QAction* mImportAction = nullptr;
 };
 
 #endif

@@ -124,6 +124,53 @@ private slots:
         QVERIFY(!QFile::exists(UserDirOf(home.path()) + QStringLiteral("/quorral.lock")));
     }
 
+    // A database whose pages are damaged is not used: it is moved aside at
+    // start, with a notice, and the program starts on a new one.
+    void damagedDatabaseMovedAside() {
+        QTemporaryDir home;
+        const QString dbPath = UserDirOf(home.path()) + QStringLiteral("/quorral.db");
+        {
+            Program first(home.path());
+            QVERIFY(first.Start());
+            QVERIFY(WaitForStartDialog(first));
+            ::kill(pid_t(first.Pid()), SIGTERM);
+            QVERIFY(first.process.waitForFinished(10000));
+        }
+        // The last table's page loses its header; the file still opens and
+        // its version reads.
+        QFile file(dbPath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray header = file.read(100);
+        const int pageSize = (quint8(header.at(16)) << 8) | quint8(header.at(17));
+        const qint64 pages = file.size() / pageSize;
+        QVERIFY(pages > 4);
+        QVERIFY(file.seek((pages - 1) * pageSize));
+        QCOMPARE(file.write(QByteArray(64, '\xff')), qint64(64));
+        const QByteArray damaged = (file.seek(0), file.readAll());
+        file.close();
+
+        Program program(home.path());
+        QVERIFY(program.Start());
+        QVERIFY2(program.WaitForError("is damaged"), program.error.constData());
+        // The notice box waits for the operator; the new database is there.
+        const QStringList backups =
+            QDir(UserDirOf(home.path()))
+                .entryList({QStringLiteral("quorral.db.*.bak")}, QDir::Files);
+        QCOMPARE(backups.size(), 1);
+        QVERIFY(program.error.contains(backups.constFirst().toUtf8()));
+        QFile backup(UserDirOf(home.path()) + QLatin1Char('/') + backups.constFirst());
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), damaged);
+        ::kill(pid_t(program.Pid()), SIGTERM);
+        QVERIFY(program.process.waitForFinished(10000));
+
+        // The next start uses the new database without a word.
+        Program next(home.path());
+        QVERIFY(next.Start());
+        QVERIFY2(WaitForStartDialog(next), next.error.constData());
+        QVERIFY(!next.error.contains("damaged"));
+    }
+
     // Start-up failures name their cause in the one box before the end.
     void unwritableDatabaseSaysWhy() {
         QTemporaryDir home;

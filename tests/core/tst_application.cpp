@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "core/userpath.h"
+#include "core/version.h"
 
 #include <QImage>
 #include <QSettings>
@@ -29,6 +30,9 @@ private slots:
         Application::Instance()->SetLanguage(0);
         StoreLanguage(QVariant());
     }
+
+    // One version text for the titles and the score link: the build's.
+    void versionText() { QCOMPARE(Version::Text(), QStringLiteral("0.06")); }
 
     void chooseLanguage_data() {
         QTest::addColumn<int>("stored");

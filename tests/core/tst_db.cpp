@@ -1,9 +1,11 @@
+#include "filesizelimit.h"
 #include "quorraltest.h"
 
 #include "app/application.h"
 #include "core/baseinfo.h"
 #include "core/db.h"
 #include "core/playerinfo.h"
+#include "core/recordsql.h"
 #include "core/ruleinfo.h"
 #include "core/seasoninfo.h"
 #include "core/teaminfo.h"
@@ -49,6 +51,41 @@ void WriteDatabaseWithVersion(const QString& version) {
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+}
+
+// Overwrites the cell pointers of a table's root page: the file still opens
+// and its version reads, but a check of its pages fails.
+void DamageTable(const QString& table) {
+    int rootPage = 0;
+    int pageSize = 0;
+    {
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damager"));
+        other.setDatabaseName(DbPath());
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
+        pageSize = query.value(0).toInt();
+        QVERIFY(query.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name=:n")));
+        query.bindValue(QStringLiteral(":n"), table);
+        QVERIFY(query.exec() && query.next());
+        rootPage = query.value(0).toInt();
+        query.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damager"));
+    QVERIFY(rootPage > 2 && pageSize > 0);
+    QFile file(DbPath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(qint64(rootPage - 1) * pageSize + 8));
+    QCOMPARE(file.write(QByteArray(64, '\xff')), qint64(64));
+}
+
+bool AddSeason(const QString& name) {
+    SeasonInfo season;
+    season.SetSeasonName(name);
+    season.SetRuleId(1);
+    return season.Insert();
 }
 
 QStringList Backups() {
@@ -228,17 +265,27 @@ private slots:
         QVERIFY(Backups().isEmpty());
     }
 
+    // Moved aside, with a notice that says why: another version, damaged
+    // pages, or a file that is no database at all.
     void otherFileIsMovedAside_data() {
         QTest::addColumn<int>("kind");
-        QTest::newRow("other version") << 0;
-        QTest::newRow("version with a trailing space") << 1;
-        QTest::newRow("no system table") << 2;
-        QTest::newRow("text file") << 3;
-        QTest::newRow("zero-length file") << 4;
+        QTest::addColumn<QString>("why");
+        const QString other = QStringLiteral("of another version");
+        const QString unreadable = QStringLiteral("could not be read as a database");
+        const QString damaged = QStringLiteral("is damaged");
+        QTest::newRow("other version") << 0 << other;
+        QTest::newRow("version with a trailing space") << 1 << other;
+        QTest::newRow("no system table") << 2 << other;
+        QTest::newRow("text file") << 3 << unreadable;
+        QTest::newRow("zero-length file") << 4 << unreadable;
+        QTest::newRow("cut short") << 5 << unreadable;
+        QTest::newRow("random bytes") << 6 << unreadable;
+        QTest::newRow("damaged pages") << 7 << damaged;
     }
 
     void otherFileIsMovedAside() {
         QFETCH(int, kind);
+        QFETCH(QString, why);
         switch (kind) {
         case 0:
             WriteDatabaseWithVersion(QStringLiteral("161218"));
@@ -263,6 +310,28 @@ private slots:
         case 4:
             WriteFile(DbPath(), QByteArray());
             break;
+        case 5: {
+            QVERIFY(Db::Initialize());
+            QVERIFY(Db::Finalize());
+            const QByteArray whole = ReadFile(DbPath());
+            WriteFile(DbPath(), whole.left(whole.size() / 2));
+            break;
+        }
+        case 6: {
+            QByteArray noise(20000, '\0');
+            quint32 x = 12345;
+            for (char& byte : noise) {
+                x = x * 1103515245u + 12345u;
+                byte = char(x >> 24);
+            }
+            WriteFile(DbPath(), noise);
+            break;
+        }
+        case 7:
+            QVERIFY(Db::Initialize());
+            QVERIFY(Db::Finalize());
+            DamageTable(QStringLiteral("player"));
+            break;
         }
         WriteFile(DbPath() + QStringLiteral("-journal"), QByteArrayLiteral("journal"));
         const QByteArray original = ReadFile(DbPath());
@@ -277,6 +346,13 @@ private slots:
         // Start-up tells the operator where the old matches went.
         QCOMPARE(Db::LastBackupPath(), backup);
         QVERIFY(Db::BackupNotice().contains(backup));
+        QVERIFY2(Db::BackupNotice().contains(why), qPrintable(Db::BackupNotice()));
+        // The new database is the program's own, whole.
+        QSqlQuery check;
+        QVERIFY(check.exec(QStringLiteral("PRAGMA quick_check")) && check.next());
+        QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
+        check.finish();
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("match")), 0);
         QCOMPARE(ReadFile(backup), original);
         // SQLite may have consumed the old journal while reading the file; what
         // must never happen is that it stays beside the new database.
@@ -448,6 +524,63 @@ private slots:
             stored.exec(QStringLiteral("SELECT count(*) FROM season WHERE seasonname='refused'")));
         QVERIFY(stored.next());
         QCOMPARE(stored.value(0).toInt(), 1);
+    }
+
+    // Inside an action a failed statement shows no box of its own: it
+    // refuses the commit and its error is the cause given, the first one.
+    void deferredErrorsRefuseTheCommit() {
+        QVERIFY(Db::Initialize());
+        const int seasons = TestEnv::RowCount(QStringLiteral("season"));
+        QVERIFY(Db::Transaction());
+        {
+            DbErrorsDeferred quiet;
+            QSqlQuery failing;
+            QVERIFY(!failing.exec(QStringLiteral("SELECT * FROM nowhere")));
+            QCOMPARE(BaseInfo::ShowDatabaseError(failing), false);
+            QVERIFY(!RecordSql::Exec(QStringLiteral("DELETE FROM elsewhere")));
+            QVERIFY(AddSeason(QStringLiteral("after the failure")));
+        }
+        QCOMPARE(Boxes::Count(), 0);
+        QVERIFY(!Db::Commit());
+        QVERIFY2(Db::LastCommitError().contains(QStringLiteral("nowhere")),
+                 qPrintable(Db::LastCommitError()));
+        QVERIFY(Db::Rollback());
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("season")), seasons);
+
+        // Outside one the box shows as before.
+        QSqlQuery failing;
+        QVERIFY(!failing.exec(QStringLiteral("SELECT * FROM nowhere")));
+        BaseInfo::ShowDatabaseError(failing);
+        QCOMPARE(Boxes::Count(), 1);
+    }
+
+    // A full disk makes SQLite end the transaction itself: what the action
+    // writes after the failure must not be stored on its own.
+    void fullDiskEndsNoActionHalfWay() {
+        QVERIFY(Db::Initialize());
+        const int seasons = TestEnv::RowCount(QStringLiteral("season"));
+        QVERIFY(Db::Transaction());
+        {
+            DbErrorsDeferred quiet;
+            {
+                FileSizeLimit full(1);
+                QVERIFY(!AddSeason(QStringLiteral("on a full disk")));
+            }
+            // The disk has room again, for a moment.
+            QVERIFY(AddSeason(QStringLiteral("written after the failure")));
+        }
+        QVERIFY(!Db::Commit());
+        QVERIFY2(!Db::LastCommitError().contains(QStringLiteral("no transaction")),
+                 qPrintable(Db::LastCommitError()));
+        QVERIFY(!Db::LastCommitError().isEmpty());
+        Db::Rollback();
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("season")), seasons);
+        QCOMPARE(Boxes::Count(), 0);
+        // The next action goes through.
+        QVERIFY(Db::Transaction());
+        QVERIFY(AddSeason(QStringLiteral("next")));
+        QVERIFY(Db::Commit());
+        QCOMPARE(TestEnv::RowCount(QStringLiteral("season")), seasons + 1);
     }
 
     void databaseErrorBox() {

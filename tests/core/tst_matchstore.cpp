@@ -35,6 +35,7 @@ private slots:
         QVERIFY(list1->Load(m.matchId, m.team1Id));
         QVERIFY(list2->Load(m.matchId, m.team2Id));
         store.reset(new MatchStore(&match, list1.get(), list2.get()));
+        Boxes::Reset();
     }
     void cleanup() { store.reset(); }
 
@@ -78,16 +79,21 @@ private slots:
             match.SetTeam1Score(5);
             SetSteals(list1.get(), 1, 1);
         }
-        // One report for the action, and nothing of it kept anywhere.
+        // One report for the action, no box of the rows' own, and nothing of
+        // it kept anywhere.
         QCOMPARE(notStored.size(), 1);
+        QCOMPARE(Boxes::Count(), 0);
         QCOMPARE(statsFailed.size(), 0);
         QCOMPARE(MatchColumn(m.matchId, "team1score").toInt(), 0);
         QCOMPARE(match.GetTeam1Score(), 0);
         QCOMPARE(StatsColumn(m.matchId, list1->At(1).GetPlayerId(), "steal"), 0);
         QCOMPARE(list1->At(1).GetSteal(), 0);
-        // Closing writes every row: each refused one is reported.
-        store->StoreAll();
-        QCOMPARE(statsFailed.size(), list1->Count() + list2->Count());
+        // Closing writes every row: the refusal is reported once, with its
+        // cause, however many rows are refused.
+        QVERIFY(!store->StoreAll());
+        QCOMPARE(statsFailed.size(), 1);
+        QVERIFY(statsFailed.at(0).at(0).toString().contains(QStringLiteral("refused")));
+        QCOMPARE(Boxes::Count(), 0);
     }
 
     // The report names what refused the row, not an error the connection

@@ -415,7 +415,9 @@ private slots:
         QCOMPARE(StatsColumn(m.matchId, m.players1[0], "twopointmade"), 0);
     }
 
-    void resetStopsAtAFailedRemoval() {
+    // The reset is one action: a removal refused on the way undoes it all,
+    // with one box that names the cause.
+    void resetRefusedOnTheWayIsUndone() {
         w->DoTeam1FullTimeout();
         w->DoTeam2FullTimeout();
         w->DoTeam2PartialTimeout();
@@ -429,11 +431,15 @@ private slots:
         Boxes::Reset();
         Boxes::Answer(QMessageBox::Yes);
         w->DoReset();
-        QCOMPARE(controller->GetEventInfoList()->Count(), 1);
-        QCOMPARE(Events(m.matchId).size(), 1);
+        QCOMPARE(controller->GetEventInfoList()->Count(), 3);
+        QCOMPARE(Events(m.matchId).size(), 3);
+        QCOMPARE(Boxes::Count(), 2);
         QCOMPARE(Boxes::Calls().constLast().kind, MsgBox::Critical);
-        QCOMPARE(Boxes::LastText(), QStringLiteral("Error when remove event info."));
-        QCOMPARE(MatchColumn(m.matchId, "team2fulltimeout").toInt(), 0);
+        QVERIFY2(Boxes::LastText().contains(QStringLiteral("not stored")) &&
+                     Boxes::LastText().contains(QStringLiteral("kept")),
+                 qPrintable(Boxes::LastText()));
+        QCOMPARE(w->GetMatchInfo()->GetTeam2FullTimeout(), 1);
+        QCOMPARE(MatchColumn(m.matchId, "team2fulltimeout").toInt(), 1);
         QCOMPARE(MatchColumn(m.matchId, "team1fulltimeout").toInt(), 1);
     }
 

@@ -2,6 +2,7 @@
 
 #include "live/systemstatuswidget.h"
 
+#include <QApplication>
 #include <QLabel>
 
 class TestSystemStatusWidget : public QObject {
@@ -10,6 +11,7 @@ private slots:
     void showsDashUntilFirstState();
     void followsConnectionState();
     void followsStateSignalOfOwner();
+    void messageUnderTheLinkState();
 };
 
 namespace {
@@ -73,6 +75,32 @@ void TestSystemStatusWidget::followsStateSignalOfOwner() {
                     SLOT(DoScoreLinkConnectionStateChanged(const bool&))));
     emit relay.OnScoreLinkConnectionStateChanged(false);
     QCOMPARE(Label(widget, "stateLabel")->text(), QStringLiteral("Disconnected"));
+}
+
+// Why an input was not recorded: under the link state, in the line's own
+// width whatever its length, until it is cleared.
+void TestSystemStatusWidget::messageUnderTheLinkState() {
+    SystemStatusWidget widget(nullptr);
+    widget.resize(200, 120);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const QSize hint = widget.minimumSizeHint();
+    QLabel* message = Label(widget, "messageLabel");
+    QVERIFY(message);
+    QVERIFY(!message->isVisible());
+
+    const QString text = QStringLiteral("\"-1\" not recorded: ") + QString(300, QLatin1Char('x'));
+    widget.DoShowMessage(text);
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->text(), text);
+    QCOMPARE(message->toolTip(), text);
+    QCOMPARE(widget.minimumSizeHint().width(), hint.width());
+    QApplication::processEvents();
+    QVERIFY(message->geometry().top() >= Label(widget, "captionLabel")->geometry().bottom());
+    QVERIFY(message->geometry().right() < widget.width());
+
+    widget.DoClearMessage();
+    QVERIFY(!message->isVisible());
 }
 
 QUORRAL_TEST_CLASS(TestSystemStatusWidget)

@@ -5,6 +5,7 @@
 // test names (in that order), one match between them, and the match's objects
 // loaded as the main window and the start dialog hold them.
 
+#include "filesizelimit.h"
 #include "quorraltest.h"
 
 #include "core/db.h"
@@ -21,11 +22,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace ExportFixture {
+
+// Shared with the other areas' tests.
+using ::FileSizeLimit;
 
 struct Player {
     QString name;
@@ -159,23 +161,6 @@ inline std::unique_ptr<Match> Create(const Team& team1, const Team& team2, int p
     m->events.Load(m->matchId);
     return m;
 }
-
-// While it lives, files of this process cannot grow past the given size, as
-// on a full disk: writes beyond it fail instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limit = old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-
-private:
-    rlimit old;
-};
 
 inline QAction* FindAction(QWidget* widget, const QString& text) {
     for (QAction* action : widget->actions()) {

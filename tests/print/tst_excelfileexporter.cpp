@@ -509,7 +509,8 @@ private slots:
         const BoxCall box = Boxes::Calls().at(0);
         QCOMPARE(box.kind, MsgBox::Information);
         QCOMPARE(box.text, QStringLiteral("Save failed."));
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
+        // A report, not a question: OK, as every other failure box.
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
     void startDialogEntry() {

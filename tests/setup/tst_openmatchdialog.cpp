@@ -876,9 +876,11 @@ private slots:
         QCOMPARE(dialog.cboLanguage->count(), 3);
         QVERIFY(dialog.windowTitle().contains(QStringLiteral("0.06")));
         QCOMPARE(dialog.lblCopyright->text(), Application::Instance()->GetAboutInfo().rights);
-        // Data shown stays; the link labels are shown again.
+        // Data shown stays, its labels in the new language; the link labels
+        // are shown again.
         QCOMPARE(dialog.cboSeason->currentText(), seasonBefore);
-        QCOMPARE(dialog.txtTeam1->toPlainText(), paneBefore);
+        QVERIFY(dialog.txtTeam1->toPlainText() != paneBefore);
+        QVERIFY(dialog.txtTeam1->toPlainText().endsWith(paneBefore.section(QLatin1Char('\n'), 4)));
         QCOMPARE(dialog.lbl_scorelinkmode->text(), QStringLiteral("Vantor"));
         QCOMPARE(dialog.lbl_scorelinkstatus->styleSheet(),
                  QStringLiteral("color: rgb(0 , 0, 255);"));
@@ -886,6 +888,51 @@ private slots:
         // The choice holds for the next dialog.
         OpenMatchDialog next(nullptr);
         QCOMPARE(next.cboLanguage->currentIndex(), 1);
+    }
+
+    // The team panes speak the chosen language, whether the dialog opens in
+    // it or the operator switches to it.
+    void teamPaneLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("switched");
+        QTest::addColumn<QString>("head");
+        const QString cn = QStringLiteral("球队：Team A\n领队：\n教练：\n球员：\n");
+        const QString tw = QStringLiteral("球隊：Team A\n領隊：\n教練：\n球員：\n");
+        QTest::newRow("simplified, at start") << int(Application::SimplifiedChinese) << false << cn;
+        QTest::newRow("traditional, at start")
+            << int(Application::TraditionalChinese) << false << tw;
+        QTest::newRow("simplified, switched") << int(Application::SimplifiedChinese) << true << cn;
+        QTest::newRow("traditional, switched")
+            << int(Application::TraditionalChinese) << true << tw;
+    }
+
+    void teamPaneLanguage() {
+        QFETCH(int, language);
+        QFETCH(bool, switched);
+        QFETCH(QString, head);
+        if (!switched) {
+            Application::Instance()->SetLanguage(language);
+        }
+        OpenMatchDialog dialog(nullptr);
+        dialog.show();
+        if (switched) {
+            dialog.cboLanguage->setFocus();
+            for (int i = 0; i < language; ++i) {
+                QTest::keyClick(dialog.cboLanguage, Qt::Key_Down);
+            }
+            QCOMPARE(Application::Instance()->GetLanguage(), language);
+        }
+        const QString lines = SamplePane(QStringLiteral("Team A")).section(QLatin1Char('\n'), 4);
+        QCOMPARE(dialog.txtTeam1->toPlainText(), head + lines);
+        QCOMPARE(dialog.txtTeam2->toPlainText().section(QLatin1Char('\n'), 1, 3),
+                 head.section(QLatin1Char('\n'), 1, 3));
+
+        // And back.
+        dialog.cboLanguage->setFocus();
+        for (int i = 0; i < language; ++i) {
+            QTest::keyClick(dialog.cboLanguage, Qt::Key_Up);
+        }
+        QCOMPARE(dialog.txtTeam1->toPlainText(), SamplePane(QStringLiteral("Team A")));
     }
 
     void scoreLinkMode_data() {

@@ -29,26 +29,34 @@ QString WriteFile(const QString& name, const QByteArray& bytes) {
     return path;
 }
 
-// Opens the player list's context menu as a right click would and triggers
-// its only entry.
-bool TriggerImport(SeasonConfigDialog& dialog) {
+// Opens the player list's context menu as a right click would.
+QMenu* OpenPlayerMenu(SeasonConfigDialog& dialog) {
     QWidget* viewport = dialog.lstPlayers->viewport();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             viewport->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(viewport, &event);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* menu = qobject_cast<QMenu*>(widget);
-        if (menu && menu->isVisible() && menu->actions().size() == 1) {
-            QAction* action = menu->actions().constFirst();
-            if (action->text() != QCoreApplication::translate("SeasonConfigDialog", "Export")) {
-                return false;
-            }
-            menu->hide();
-            action->trigger();
-            return true;
+        if (menu && menu->isVisible()) {
+            return menu;
         }
     }
-    return false;
+    return nullptr;
+}
+
+// Triggers the menu's only entry, the import.
+bool TriggerImport(SeasonConfigDialog& dialog) {
+    QMenu* menu = OpenPlayerMenu(dialog);
+    if (!menu || menu->actions().size() != 1) {
+        return false;
+    }
+    QAction* action = menu->actions().constFirst();
+    if (action->text() != QCoreApplication::translate("SeasonConfigDialog", "Import Players")) {
+        return false;
+    }
+    menu->hide();
+    action->trigger();
+    return true;
 }
 } // namespace
 
@@ -202,6 +210,37 @@ private slots:
         }
     }
 
+    // The entry imports, and says so in every language.
+    void importEntryText_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << int(Application::English) << QStringLiteral("Import Players");
+        QTest::newRow("simplified")
+            << int(Application::SimplifiedChinese) << QStringLiteral("导入球员");
+        QTest::newRow("traditional")
+            << int(Application::TraditionalChinese) << QStringLiteral("匯入球員");
+    }
+
+    void importEntryText() {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        Application::Instance()->SetLanguage(language);
+        QStringList entries;
+        {
+            SeasonConfigDialog dialog(nullptr, 1);
+            dialog.show();
+            QMenu* menu = OpenPlayerMenu(dialog);
+            if (menu) {
+                for (const QAction* action : menu->actions()) {
+                    entries << action->text();
+                }
+                menu->hide();
+            }
+        }
+        Application::Instance()->SetLanguage(Application::English);
+        QCOMPARE(entries, QStringList{text});
+    }
+
     // Files from another system, whatever language the program runs in.
     void importFollowsProgramLanguage_data() {
         QTest::addColumn<int>("language");
@@ -257,7 +296,7 @@ private slots:
         QVERIFY(TriggerImport(dialog));
         QCOMPARE(Boxes::Count(), 1);
         QCOMPARE(Boxes::Calls().at(0).kind, MsgBox::Information);
-        QCOMPARE(Boxes::LastText(), QStringLiteral("Export player failed."));
+        QCOMPARE(Boxes::LastText(), QStringLiteral("Import players failed."));
         QCOMPARE(dialog.lstPlayers->count(), 12);
         QCOMPARE(TestEnv::RowCount(QStringLiteral("player")), 24);
     }
@@ -272,7 +311,7 @@ private slots:
         dialog.show();
         FileDialogs::Answer(path);
         QVERIFY(TriggerImport(dialog));
-        QCOMPARE(Boxes::LastText(), QStringLiteral("Export player failed."));
+        QCOMPARE(Boxes::LastText(), QStringLiteral("Import players failed."));
         QCOMPARE(TestEnv::RowCount(QStringLiteral("player")), 24);
     }
 

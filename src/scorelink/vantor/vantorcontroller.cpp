@@ -13,6 +13,7 @@
 #include "core/seasoninfo.h"
 #include "core/settings.h"
 #include "core/teaminfo.h"
+#include "core/version.h"
 #include "scorelink/vantor/scoreboardcontroller.h"
 #include "scorelink/vantor/scoreboardcontrollercommand.h"
 #include "scorelink/vantor/scoreboardcontrollerdisplay.h"
@@ -66,7 +67,7 @@ VantorController::VantorController(CptTimerManager* pCptTimerManager,
     QString host;
     Settings::GetVantorIp(host);
     communicator =
-        new VantorCommunicator(host, QStringLiteral("QUORRAL"), QStringLiteral("0.06"), 0, pPort);
+        new VantorCommunicator(host, QStringLiteral("QUORRAL"), Version::Text(), 0, pPort);
     connect(communicator, &VantorCommunicator::OnConnectionStateChanged, this,
             &VantorController::DoConnectionStateChanged);
     connect(communicator, &VantorCommunicator::OnOpenMatch, this, &VantorController::DoOpenMatch);

@@ -1,0 +1,5 @@
+#include "core/version.h"
+
+QString Version::Text() {
+    return QStringLiteral(QUORRAL_VERSION);
+}
