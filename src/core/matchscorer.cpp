@@ -108,6 +108,7 @@ struct TeamFields {
     TeamValue partialTimeout;
     int (MatchInfo::*getPeriodScore)(int) const;
     void (MatchInfo::*setPeriodScore)(int, int);
+    QList<int> (MatchInfo::*getPeriodScoreList)() const;
 };
 
 const TeamFields& FieldsOf(int pSide) {
@@ -117,13 +118,15 @@ const TeamFields& FieldsOf(int pSide) {
          {&MatchInfo::GetTeam1FullTimeout, &MatchInfo::SetTeam1FullTimeout},
          {&MatchInfo::GetTeam1PartialTimeout, &MatchInfo::SetTeam1PartialTimeout},
          &MatchInfo::GetTeam1PeriodScore,
-         &MatchInfo::SetTeam1PeriodScore},
+         &MatchInfo::SetTeam1PeriodScore,
+         &MatchInfo::GetTeam1PeriodScoreList},
         {{&MatchInfo::GetTeam2Score, &MatchInfo::SetTeam2Score},
          {&MatchInfo::GetTeam2Foul, &MatchInfo::SetTeam2Foul},
          {&MatchInfo::GetTeam2FullTimeout, &MatchInfo::SetTeam2FullTimeout},
          {&MatchInfo::GetTeam2PartialTimeout, &MatchInfo::SetTeam2PartialTimeout},
          &MatchInfo::GetTeam2PeriodScore,
-         &MatchInfo::SetTeam2PeriodScore}};
+         &MatchInfo::SetTeam2PeriodScore,
+         &MatchInfo::GetTeam2PeriodScoreList}};
     return fields[pSide == 2 ? 1 : 0];
 }
 
@@ -233,13 +236,18 @@ void MatchScorer::ApplyTeamValues(const EventInfo& pEvent, int pDirection) {
         return;
     }
     if (type == EventInfo::Shot || type == EventInfo::FreeThrow || type == EventInfo::ManualScore) {
-        const int points = pEvent.GetScorePoints() * pDirection;
-        if (points != 0) {
-            const int period = pEvent.GetPeriod();
-            Set(matchInfo, fields.score, Get(matchInfo, fields.score) + points);
-            (matchInfo->*fields.setPeriodScore)(
-                period, std::max(0, (matchInfo->*fields.getPeriodScore)(period) + points));
+        if (pEvent.GetScorePoints() == 0) {
+            return;
         }
+        if (eventLog) {
+            SetScoresFromLog(side, pEvent.GetPeriod());
+            return;
+        }
+        const int points = pEvent.GetScorePoints() * pDirection;
+        const int period = pEvent.GetPeriod();
+        Set(matchInfo, fields.score, Get(matchInfo, fields.score) + points);
+        (matchInfo->*fields.setPeriodScore)(
+            period, std::max(0, (matchInfo->*fields.getPeriodScore)(period) + points));
         return;
     }
     if (IsFoul(type)) {
@@ -247,6 +255,44 @@ void MatchScorer::ApplyTeamValues(const EventInfo& pEvent, int pDirection) {
                                    : Get(matchInfo, fields.foul) + pDirection;
         Set(matchInfo, fields.foul, std::clamp(fouls, 0, ruleInfo->GetMaxTeamFouls()));
     }
+}
+
+QMap<int, int> MatchScorer::PeriodScoresInLog(int pTeamId) const {
+    // Replayed in log order as entry takes them: a point taken back that the
+    // period does not hold (its basket removed since) takes nothing.
+    QMap<int, int> scores;
+    for (int i = 0; i < eventLog->Count(); ++i) {
+        const EventInfo& event = eventLog->At(i);
+        if (event.GetTeamId() != pTeamId) {
+            continue;
+        }
+        const int points = event.GetScorePoints();
+        if (points != 0) {
+            int& score = scores[event.GetPeriod()];
+            score = std::max(0, score + points);
+        }
+    }
+    return scores;
+}
+
+void MatchScorer::SetScoresFromLog(int pSide, int pPeriod) {
+    const TeamFields& fields = FieldsOf(pSide);
+    const QMap<int, int> scores = PeriodScoresInLog(TeamIdOfSide(pSide));
+    int total = 0;
+    for (int score : scores) {
+        total += score;
+    }
+    // Every period, in case one was kept wrong before; the event's own
+    // period signals as it always did.
+    const int last = std::max({pPeriod, scores.isEmpty() ? 0 : scores.lastKey(),
+                               int((matchInfo->*fields.getPeriodScoreList)().size())});
+    for (int period = 1; period <= std::min(last, int(MatchInfo::MaxPeriod)); ++period) {
+        const int score = scores.value(period);
+        if (period == pPeriod || (matchInfo->*fields.getPeriodScore)(period) != score) {
+            (matchInfo->*fields.setPeriodScore)(period, score);
+        }
+    }
+    Set(matchInfo, fields.score, total);
 }
 
 int MatchScorer::TeamFoulsInLog(int pTeamId) const {

@@ -30,8 +30,9 @@ public:
 
     // pDirection +1 applies, -1 reverts: counters never go below zero and
     // the team fouls stop at the rule's limit. With the log set, the team
-    // fouls are counted from it (the log already holds the change), so a
-    // foul over the limit and its removal leave the count exact.
+    // fouls and the scores are counted from it (the log already holds the
+    // change), so whatever is removed, in whatever order, they stay what the
+    // remaining events give.
     void ApplyEvent(const EventInfo& pEvent, int pDirection);
     void SetEventLog(const EventInfoList* pEventInfoList) { eventLog = pEventInfoList; }
     // True when applying would be cut at zero: a point taken back that the
@@ -118,6 +119,9 @@ private:
     void ApplyPlayerCounter(const EventInfo& pEvent, int pDirection);
     void ApplyTeamValues(const EventInfo& pEvent, int pDirection);
     int TeamFoulsInLog(int pTeamId) const;
+    // Each period's points of the team as its events give them.
+    QMap<int, int> PeriodScoresInLog(int pTeamId) const;
+    void SetScoresFromLog(int pSide, int pPeriod);
     void Enter(int pSide, int pPlayerId);
     void Leave(int pSide, int pPlayerId);
     void UpdateOnCourtFlags(int pSide);

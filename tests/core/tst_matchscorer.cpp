@@ -77,6 +77,35 @@ class TestMatchScorer : public QObject {
         }
     }
 
+    // The log applied to the scorer as the main window applies it.
+    void FollowLog(EventInfoList& log) {
+        scorer->SetEventLog(&log);
+        connect(&log, &EventInfoList::OnEventAppended, scorer.get(),
+                [this, &log](int index) { scorer->ApplyEvent(log.At(index), 1); });
+        connect(&log, &EventInfoList::OnEventRemoved, scorer.get(),
+                [this](int, const EventInfo& event) { scorer->ApplyEvent(event, -1); });
+    }
+    // A scoring event of team 1: a shot, a free throw or a correction by
+    // its result.
+    static int ScoreType(int result) {
+        return result >= EventInfo::PlusOne         ? EventInfo::ManualScore
+               : result == EventInfo::FreeThrowMade ? EventInfo::FreeThrow
+                                                    : EventInfo::Shot;
+    }
+    void AppendScore(EventInfoList& log, int period, int result) {
+        QVERIFY(log.AppendEvent(m.matchId, period, 100, m.team1Id, -1, ScoreType(result), result, 0,
+                                0, 0)
+                    .GetEventId() >= 0);
+    }
+    // Team 1's score and the sum of its period scores.
+    int PeriodSum() const {
+        int sum = 0;
+        for (int points : match.GetTeam1PeriodScoreList()) {
+            sum += points;
+        }
+        return sum;
+    }
+
     static QString PeriodScores(const MatchInfo& info) {
         QStringList f;
         for (int period = 1; period <= 4; ++period) {
@@ -628,6 +657,78 @@ private slots:
         QCOMPARE(StatsRows(), statsBefore);
         QCOMPARE(StoredMatchRow(), matchBefore);
         QCOMPARE(StoredStatsRows(), statsBefore);
+    }
+
+    // "aP:R" appends a scoring event of result R in period P for team 1,
+    // "rN" removes the event at index N; then team 1's total and its
+    // scores of periods 1 and 2.
+    void scoresAreWhatTheRemainingEventsGive_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("scores");
+        QTest::newRow("+2, -1, both removed oldest first") << "a1:22 a1:24 r0 r0"
+                                                           << "0 0 0";
+        QTest::newRow("+2, -1, the +2 removed") << "a1:22 a1:24 r0"
+                                                << "0 0 0";
+        QTest::newRow("basket and cancel point, oldest first") << "a1:11 a1:15 r0 r0"
+                                                               << "0 0 0";
+        QTest::newRow("free throws, oldest first") << "a1:20 a1:20 a1:24 r0 r0 r0"
+                                                   << "0 0 0";
+        QTest::newRow("a later period keeps its own points") << "a1:14 a1:24 a2:11 r0"
+                                                             << "2 0 2";
+        QTest::newRow("a stale -1 takes nothing from a later basket") << "a1:22 a1:24 r0 a1:22"
+                                                                      << "2 2 0";
+        QTest::newRow("the middle event removed") << "a1:22 a1:24 a1:21 r1"
+                                                  << "3 3 0";
+    }
+    void scoresAreWhatTheRemainingEventsGive() {
+        QFETCH(QString, script);
+        QFETCH(QString, scores);
+        EventInfoList log;
+        FollowLog(log);
+        for (const QString& step : script.split(QLatin1Char(' '))) {
+            if (step.startsWith(QLatin1Char('a'))) {
+                const QStringList parts = step.mid(1).split(QLatin1Char(':'));
+                AppendScore(log, parts.at(0).toInt(), parts.at(1).toInt());
+            } else {
+                QVERIFY(log.RemoveEvent(step.mid(1).toInt()));
+            }
+            QCOMPARE(match.GetTeam1Score(), PeriodSum());
+        }
+        QCOMPARE(QStringLiteral("%1 %2 %3")
+                     .arg(match.GetTeam1Score())
+                     .arg(match.GetTeam1PeriodScore(1))
+                     .arg(match.GetTeam1PeriodScore(2)),
+                 scores);
+    }
+
+    // Scoring events recorded as the entry allows them, then removed in a
+    // random order: the score always equals its period scores and ends at 0.
+    void scoresReturnToZeroInAnyRemovalOrder_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {3u, 11u, 99u, 2024u}) {
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+        }
+    }
+    void scoresReturnToZeroInAnyRemovalOrder() {
+        QFETCH(quint32, seed);
+        EventInfoList log;
+        FollowLog(log);
+        QRandomGenerator random(seed);
+        const QList<int> results = {8, 11, 14, 15, 20, 21, 22, 23, 24, 24, 24};
+        for (int step = 0; step < 60; ++step) {
+            const int period = int(random.bounded(3u)) + 1;
+            const int result = results.at(int(random.bounded(quint32(results.size()))));
+            if (!scorer->ApplyWouldClamp(Event(m.team1Id, -1, ScoreType(result), result, period))) {
+                AppendScore(log, period, result);
+            }
+        }
+        QVERIFY(match.GetTeam1Score() > 0);
+        while (log.Count() > 0) {
+            QVERIFY(log.RemoveEvent(int(random.bounded(quint32(log.Count())))));
+            QCOMPARE(match.GetTeam1Score(), PeriodSum());
+        }
+        QCOMPARE(match.GetTeam1Score(), 0);
+        QCOMPARE(PeriodSum(), 0);
     }
 
     void teamFoulsOverTheLimitCountBackExactly() {

@@ -1,5 +1,14 @@
 #include "livefixture.h"
 
+#include "live/eventwidget.h"
+#include "live/scoreboardwidget.h"
+#include "live/teamscoreeditwidget.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
 using namespace LiveFixture;
 
 // Applying, reverting and re-applying events on the match and the players.
@@ -38,8 +47,89 @@ class TestMainWindowApply : public QObject {
         return parts.join(QLatin1Char(' '));
     }
 
+    // "team 1:team 2" as the scoreboard draws them: each score follows its
+    // team's name.
+    QString BoardScores() const {
+        const QList<ScoreboardWidget::TextItem> items =
+            w->findChild<ScoreboardWidget*>(QStringLiteral("scoreboard"))->TextItems();
+        QStringList scores;
+        for (const QString& name : {controller->GetMatchInfo()->GetTeam1Name(),
+                                    controller->GetMatchInfo()->GetTeam2Name()}) {
+            for (int i = 0; i + 1 < items.size(); ++i) {
+                if (items.at(i).text == name) {
+                    scores << items.at(i + 1).text;
+                }
+            }
+        }
+        return scores.join(QLatin1Char(':'));
+    }
+    QToolButton* ScoreButton(const QString& text) const {
+        TeamScoreEditWidget* row = w->GetTeamScoreEdit(1);
+        for (QToolButton* button : {row->btn1, row->btn2, row->btn3, row->btn4}) {
+            if (button->text() == text) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+    QAction* MenuEntry(const QString& menu, const QString& entry) const {
+        for (QAction* top : w->menuBar()->actions()) {
+            if (top->text() == menu && top->menu()) {
+                for (QAction* action : top->menu()->actions()) {
+                    if (action->text() == entry) {
+                        return action;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
+
 private slots:
     void init() { OpenWith(QStringLiteral("FIBA")); }
+
+    // As the operator does it: +2 and -1 on the score buttons, the +2 row
+    // removed from the event list, then System > Reset.
+    void removedBasketThenResetEndsAtNil() {
+        w->resize(1400, 900);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(ScoreButton(QStringLiteral("+2")), Qt::LeftButton);
+        QTest::mouseClick(ScoreButton(QStringLiteral("-1")), Qt::LeftButton);
+        QCOMPARE(BoardScores(), QStringLiteral("1:0"));
+
+        QTreeWidget* tree = w->GetEventWidget()->GetEventTree();
+        QTreeWidgetItem* plusTwo = nullptr;
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            for (int column = 0; column < tree->columnCount(); ++column) {
+                if (tree->topLevelItem(row)->text(column) == QLatin1String("+2")) {
+                    plusTwo = tree->topLevelItem(row);
+                }
+            }
+        }
+        QVERIFY(plusTwo);
+        QWidget* viewport = tree->viewport();
+        const QPoint pos = tree->visualItemRect(plusTwo).center();
+        QTest::mousePress(viewport, Qt::RightButton, {}, pos);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, pos, viewport->mapToGlobal(pos));
+        QApplication::sendEvent(viewport, &menuEvent);
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, pos);
+        QMenu* menu = w->GetEventWidget()->GetContextMenu();
+        QVERIFY(menu->isVisible());
+        menu->actions().first()->trigger();
+        menu->close();
+        QCOMPARE(TypesAndResults(m.matchId), QStringLiteral("18/24"));
+        QCOMPARE(BoardScores(), QStringLiteral("0:0"));
+
+        QAction* reset = MenuEntry(QStringLiteral("System"), QStringLiteral("Reset"));
+        QVERIFY(reset);
+        Boxes::Answer(QMessageBox::Yes);
+        reset->trigger();
+        QCOMPARE(Events(m.matchId), QStringList());
+        QCOMPARE(BoardScores(), QStringLiteral("0:0"));
+        QCOMPARE(MatchColumn(m.matchId, "team1score").toInt(), 0);
+        QCOMPARE(MatchColumn(m.matchId, "team1periodscore").toString(), QStringLiteral("0,"));
+    }
     void cleanup() { controller.reset(); }
 
     void modifyingRevertsThenApplies() {
