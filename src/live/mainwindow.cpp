@@ -1117,6 +1117,10 @@ void MainWindow::DoPeriodSet(int pPeriod) {
     batch.AddResetCommand();
     batch.AddSetCountDownCommand(QString::number(minutes * 60));
     cptTimerManager->ExecuteCommands(&batch);
+    // The program's own clock has just said so; an outside clock (score
+    // system, console) keeps its last time of the period before until it
+    // reports, and a player seated meanwhile comes on at the full period.
+    scorer->SetClockTime(minutes * 600);
 }
 
 void MainWindow::SetStartingPlayers() {

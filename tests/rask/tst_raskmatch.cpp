@@ -3,12 +3,15 @@
 #include "../live/livefixture.h"
 #include "raskfixture.h"
 
+#include "live/playerbuttonex.h"
+#include "live/playersbuttonwidget.h"
 #include "live/scoreboardwidget.h"
 #include "live/systemstatuswidget.h"
 #include "live/teamscoreeditwidget.h"
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace LiveFixture;
@@ -42,14 +45,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
         QTRY_VERIFY_WITH_TIMEOUT(!relayed.isEmpty() && relayed.last().at(0).toBool(), 3000);
-        const QList<QLabel*> labels = window->findChild<SystemStatusWidget*>(QStringLiteral("systemStatus"))->findChildren<QLabel*>();
+        const QList<QLabel*> labels =
+            window->findChild<SystemStatusWidget*>(QStringLiteral("systemStatus"))
+                ->findChildren<QLabel*>();
         QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* pLabel) {
             return pLabel->text() == QLatin1String("Connected");
         }));
 
         // Running, 07:31.4 on the game clock, 14 on the shot clock.
         QVERIFY(console.Write(Hex(QStringLiteral("21 07 1F 04 0E 00 0D 0A"))));
-        ScoreboardWidget* board = window->findChild<ScoreboardWidget*>(QStringLiteral("scoreboard"));
+        ScoreboardWidget* board =
+            window->findChild<ScoreboardWidget*>(QStringLiteral("scoreboard"));
         QTRY_COMPARE(board->ClockText(), QStringLiteral("07:31.4"));
         QCOMPARE(board->ShotClockText(), QStringLiteral("14"));
         QCOMPARE(window->GetClockTime(), 4514);
@@ -76,6 +82,73 @@ private slots:
 
         controller.reset();
         QCOMPARE(MatchColumn(m.matchId, QStringLiteral("team1score")).toInt(), 4);
+        Settings::SetScoreLinkMode(QStringLiteral("None"));
+    }
+
+    // Players seated before the console has told the time of the period
+    // (the starters of the opening, the first players of a new period) come
+    // on at the period's full time, as with the program's own clock.
+    void seatedBeforeTheFirstReportEnterAtFullTime() {
+        const Match m = CreateMatch(QStringLiteral("FIBA"), 5, 5);
+        PtyConsole console;
+        QVERIFY(console.Open());
+        Settings::SetRaskCom(console.Path());
+        Settings::SetRaskVersion(QStringLiteral("2016"));
+        Settings::SetScoreLinkMode(QStringLiteral("Rask"));
+        auto controller = std::make_unique<MatchController>();
+        QSignalSpy relayed(controller.get(), &MatchController::OnScoreLinkConnectionStateChanged);
+        controller->CreateScoreLinkController();
+        controller->DoScoreLinkMatch(m.matchId, false);
+        MainWindow* window = controller->GetMainWindow();
+        QVERIFY(window);
+        QCOMPARE(controller->GetCptTimerManager()->GetMode(), int(TimerModeExternal));
+        window->resize(1400, 900);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY_WITH_TIMEOUT(!relayed.isEmpty() && relayed.last().at(0).toBool(), 3000);
+
+        const QStringList starters = Events(m.matchId);
+        QCOMPARE(starters.size(), 10);
+        for (const QString& event : starters) {
+            QCOMPARE(event.section(QLatin1Char('/'), 1, 1), QStringLiteral("6000"));
+        }
+        auto button = [window](int side, int playerId) -> PlayerButtonEx* {
+            for (PlayerButtonEx* b : window->GetPlayersButtons(side)->Buttons()) {
+                if (b->playerId == playerId) {
+                    return b;
+                }
+            }
+            return nullptr;
+        };
+        auto swap = [&](int out, int in) {
+            QTest::mouseClick(button(1, out), Qt::RightButton);
+            QTest::mouseClick(button(1, in), Qt::RightButton);
+        };
+
+        // Running at 07:12.1: the starter taken off then has played 1679.
+        QVERIFY(console.Write(Hex(QStringLiteral("21 07 0C 01 0E 00 0D 0A"))));
+        QTRY_COMPARE(window->GetClockTime(), 4321);
+        swap(m.players1[0], m.players1[7]);
+        QCOMPARE(Events(m.matchId).constLast().section(QLatin1Char('/'), 1, 1),
+                 QStringLiteral("4321"));
+        QCOMPARE(StatsColumn(m.matchId, m.players1[0], QStringLiteral("oncourttime")), 1679);
+
+        // A new period: the first player seated enters at its full time,
+        // and a later report counts from there.
+        QToolBar* bar = window->findChild<QToolBar*>(QStringLiteral("toolBar"));
+        QTest::mouseClick(bar->widgetForAction(bar->actions().at(0)), Qt::LeftButton);
+        QCOMPARE(controller->GetMatchInfo()->GetPeriod(), 2);
+        QTest::mouseClick(button(1, m.players1[8]), Qt::RightButton);
+        QCOMPARE(Events(m.matchId).constLast(),
+                 QStringLiteral("2/6000/%1/%2/3/1/0/0/0").arg(m.team1Id).arg(m.players1[8]));
+        const int before = StatsColumn(m.matchId, m.players1[8], QStringLiteral("oncourttime"));
+        QVERIFY(console.Write(Hex(QStringLiteral("21 08 14 00 0E 00 0D 0A"))));
+        QTRY_COMPARE(window->GetClockTime(), 5000);
+        swap(m.players1[8], m.players1[9]);
+        QCOMPARE(StatsColumn(m.matchId, m.players1[8], QStringLiteral("oncourttime")),
+                 before + 1000);
+
+        controller.reset();
         Settings::SetScoreLinkMode(QStringLiteral("None"));
     }
 };
