@@ -323,3 +323,13 @@ void MatchInfo::SetTeam2PartialTimeout(int timeouts) {
     mTeam2PartialTimeout = std::max(timeouts, 0);
     emit OnModified();
 }
+
+void MatchInfo::SetTeam1OnCourtPlayers(const QList<int>& players) {
+    mTeam1OnCourtPlayers = players;
+    emit OnModified();
+}
+
+void MatchInfo::SetTeam2OnCourtPlayers(const QList<int>& players) {
+    mTeam2OnCourtPlayers = players;
+    emit OnModified();
+}

@@ -52,6 +52,9 @@ public:
     int GetTeam2FullTimeout() const { return mTeam2FullTimeout; }
     int GetTeam1PartialTimeout() const { return mTeam1PartialTimeout; }
     int GetTeam2PartialTimeout() const { return mTeam2PartialTimeout; }
+    // The players on court, each followed by the clock time from which his
+    // time on court is not yet counted (-1: counted to the period's end), so
+    // that a reopened match goes on where the stored time stops.
     QList<int> GetTeam1OnCourtPlayers() const { return mTeam1OnCourtPlayers; }
     QList<int> GetTeam2OnCourtPlayers() const { return mTeam2OnCourtPlayers; }
 
@@ -73,6 +76,8 @@ public:
     void SetTeam2FullTimeout(int timeouts);
     void SetTeam1PartialTimeout(int timeouts);
     void SetTeam2PartialTimeout(int timeouts);
+    void SetTeam1OnCourtPlayers(const QList<int>& players);
+    void SetTeam2OnCourtPlayers(const QList<int>& players);
 
 signals:
     void OnModified();

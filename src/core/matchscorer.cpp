@@ -109,6 +109,8 @@ struct TeamFields {
     int (MatchInfo::*getPeriodScore)(int) const;
     void (MatchInfo::*setPeriodScore)(int, int);
     QList<int> (MatchInfo::*getPeriodScoreList)() const;
+    QList<int> (MatchInfo::*getOnCourtPlayers)() const;
+    void (MatchInfo::*setOnCourtPlayers)(const QList<int>&);
 };
 
 const TeamFields& FieldsOf(int pSide) {
@@ -119,14 +121,18 @@ const TeamFields& FieldsOf(int pSide) {
          {&MatchInfo::GetTeam1PartialTimeout, &MatchInfo::SetTeam1PartialTimeout},
          &MatchInfo::GetTeam1PeriodScore,
          &MatchInfo::SetTeam1PeriodScore,
-         &MatchInfo::GetTeam1PeriodScoreList},
+         &MatchInfo::GetTeam1PeriodScoreList,
+         &MatchInfo::GetTeam1OnCourtPlayers,
+         &MatchInfo::SetTeam1OnCourtPlayers},
         {{&MatchInfo::GetTeam2Score, &MatchInfo::SetTeam2Score},
          {&MatchInfo::GetTeam2Foul, &MatchInfo::SetTeam2Foul},
          {&MatchInfo::GetTeam2FullTimeout, &MatchInfo::SetTeam2FullTimeout},
          {&MatchInfo::GetTeam2PartialTimeout, &MatchInfo::SetTeam2PartialTimeout},
          &MatchInfo::GetTeam2PeriodScore,
          &MatchInfo::SetTeam2PeriodScore,
-         &MatchInfo::GetTeam2PeriodScoreList}};
+         &MatchInfo::GetTeam2PeriodScoreList,
+         &MatchInfo::GetTeam2OnCourtPlayers,
+         &MatchInfo::SetTeam2OnCourtPlayers}};
     return fields[pSide == 2 ? 1 : 0];
 }
 
@@ -375,6 +381,11 @@ int MatchScorer::IndexOfOnCourtPlayer(const QList<PlayerStatsInfo>& pLineup, int
 }
 
 void MatchScorer::AccumulateOnCourtTime(int pTeamId, int pPlayerId, int pNow) {
+    CloseStint(pTeamId, pPlayerId, pNow);
+    KeepOpenStints();
+}
+
+void MatchScorer::CloseStint(int pTeamId, int pPlayerId, int pNow) {
     const auto entry = entryTimes.constFind(pPlayerId);
     if (entry == entryTimes.constEnd()) {
         return;
@@ -393,10 +404,40 @@ void MatchScorer::AccumulateOnCourtTime(int pTeamId, int pPlayerId, int pNow) {
 void MatchScorer::AccumulateAllOnCourtTime() {
     for (int side : {1, 2}) {
         for (const PlayerStatsInfo& player : GetLineup(side)) {
-            AccumulateOnCourtTime(TeamIdOfSide(side), player.GetPlayerId(), 0);
+            CloseStint(TeamIdOfSide(side), player.GetPlayerId(), 0);
         }
     }
     entryTimes.clear();
+    KeepOpenStints();
+}
+
+void MatchScorer::CountOpenStints() {
+    for (int side : {1, 2}) {
+        for (const PlayerStatsInfo& player : GetLineup(side)) {
+            const int playerId = player.GetPlayerId();
+            if (entryTimes.value(playerId, clockTime) > clockTime) {
+                CloseStint(TeamIdOfSide(side), playerId, clockTime);
+                entryTimes.insert(playerId, clockTime);
+            }
+        }
+    }
+    KeepOpenStints();
+}
+
+void MatchScorer::KeepOpenStints() {
+    if (rebuilding) {
+        return;
+    }
+    for (int side : {1, 2}) {
+        QList<int> stints;
+        for (const PlayerStatsInfo& player : GetLineup(side)) {
+            stints << player.GetPlayerId() << entryTimes.value(player.GetPlayerId(), -1);
+        }
+        const TeamFields& fields = FieldsOf(side);
+        if ((matchInfo->*fields.getOnCourtPlayers)() != stints) {
+            (matchInfo->*fields.setOnCourtPlayers)(stints);
+        }
+    }
 }
 
 void MatchScorer::SetPeriod(int pPeriod) {
@@ -405,7 +446,7 @@ void MatchScorer::SetPeriod(int pPeriod) {
         // during the break has played nothing of the period yet.
         for (int side : {1, 2}) {
             for (const PlayerStatsInfo& player : GetLineup(side)) {
-                AccumulateOnCourtTime(TeamIdOfSide(side), player.GetPlayerId(), clockTime);
+                CloseStint(TeamIdOfSide(side), player.GetPlayerId(), clockTime);
             }
         }
         entryTimes.clear();
@@ -413,6 +454,7 @@ void MatchScorer::SetPeriod(int pPeriod) {
             SideAt(side).lineup.clear();
             emit OnLineupChanged(side);
         }
+        KeepOpenStints();
 
         matchInfo->SetPeriod(pPeriod);
         const int period = matchInfo->GetPeriod();
@@ -450,7 +492,7 @@ void MatchScorer::Leave(int pSide, int pPlayerId) {
     if (index >= 0) {
         lineup.removeAt(index);
     }
-    AccumulateOnCourtTime(TeamIdOfSide(pSide), pPlayerId, clockTime);
+    CloseStint(TeamIdOfSide(pSide), pPlayerId, clockTime);
 }
 
 void MatchScorer::UpdateOnCourtFlags(int pSide) {
@@ -509,6 +551,7 @@ void MatchScorer::SubstituteIn(int pTeamId, int pPlayerId) {
     }
     SetPendingPlayer(pending);
     UpdateOnCourtFlags(side);
+    KeepOpenStints();
 }
 
 QList<MatchScorer::Substitution> MatchScorer::SubstitutionsFor(int pTeamId, int pPlayerId) {
@@ -564,6 +607,7 @@ void MatchScorer::RestoreState(const State& pState) {
         emit OnLineupChanged(side);
     }
     SetPendingPlayer(pState.pendingPlayer);
+    KeepOpenStints();
 }
 
 int MatchScorer::RebuildFromLog(int pOpenStintsFrom) {
@@ -571,6 +615,16 @@ int MatchScorer::RebuildFromLog(int pOpenStintsFrom) {
         return -1;
     }
     const int period = matchInfo->GetPeriod();
+    // Where the stored time on court stops, read before the replay moves it.
+    QMap<int, int> storedStints;
+    if (pOpenStintsFrom < 0) {
+        for (int side : {1, 2}) {
+            const QList<int> stints = (matchInfo->*FieldsOf(side).getOnCourtPlayers)();
+            for (int i = 0; i + 1 < stints.size(); i += 2) {
+                storedStints.insert(stints.at(i), stints.at(i + 1));
+            }
+        }
+    }
     entryTimes.clear();
     sides[0].lineup.clear();
     sides[1].lineup.clear();
@@ -596,20 +650,35 @@ int MatchScorer::RebuildFromLog(int pOpenStintsFrom) {
         }
     }
     rebuilding = false;
-    if (pOpenStintsFrom >= 0) {
-        for (auto entry = entryTimes.begin(); entry != entryTimes.end(); ++entry) {
-            entry.value() = pOpenStintsFrom;
+    int resumeAt = newest;
+    for (int side : {1, 2}) {
+        for (const PlayerStatsInfo& player : GetLineup(side)) {
+            const int playerId = player.GetPlayerId();
+            if (pOpenStintsFrom >= 0) {
+                entryTimes.insert(playerId, pOpenStintsFrom);
+            } else if (storedStints.contains(playerId)) {
+                // Counted up to there when the match was stored: the clock
+                // goes on from where it stood then, at the latest.
+                const int from = storedStints.value(playerId);
+                if (from < 0) {
+                    entryTimes.remove(playerId);
+                } else {
+                    entryTimes.insert(playerId, from);
+                    resumeAt = resumeAt < 0 ? from : std::min(resumeAt, from);
+                }
+            }
         }
     }
-    if (newest >= 0) {
-        clockTime = newest;
+    if (resumeAt >= 0) {
+        clockTime = resumeAt;
     }
     for (int side : {1, 2}) {
         UpdateOnCourtFlags(side);
         emit OnLineupChanged(side);
     }
     SetPendingPlayer(-1);
-    return newest;
+    KeepOpenStints();
+    return resumeAt;
 }
 
 bool MatchScorer::StepBackPeriod(const EventInfo& pRemovedEvent) {

@@ -61,6 +61,10 @@ public:
     void SubstituteIn(int pTeamId, int pPlayerId);
     void AccumulateOnCourtTime(int pTeamId, int pPlayerId, int pNow);
     void AccumulateAllOnCourtTime();
+    // Adds every open stint up to the clock time to its player's time on
+    // court; the stints go on from there. Reports and the store call it, so
+    // that they show the running period's minutes.
+    void CountOpenStints();
     static int IndexOfOnCourtPlayer(const QList<PlayerStatsInfo>& pLineup, int pPlayerId);
 
     // The substitution events a click on a player button asks for, in the
@@ -75,9 +79,11 @@ public:
     // Rebuilds both lineups of the current period from the log (set with
     // SetEventLog): its starters and substitutions, with the entry times
     // they were made at, or all at pOpenStintsFrom when that is not -1 (the
-    // stints were closed there already). The figures stay; the clock time
-    // becomes that of the period's newest event, which is returned (-1 when
-    // the period has none but its start).
+    // stints were closed there already). Without pOpenStintsFrom, a stint
+    // the stored match had counted goes on from where it was counted. The
+    // figures stay; the clock time becomes that of the period's newest
+    // event, or the earlier time the stints were counted to, which is
+    // returned (-1 when the period has neither).
     int RebuildFromLog(int pOpenStintsFrom = -1);
     // Removing the newest period start returns to the period before: its
     // team fouls and timeouts counted from the log, its lineups, and the
@@ -119,6 +125,10 @@ private:
     void ApplyPlayerCounter(const EventInfo& pEvent, int pDirection);
     void ApplyTeamValues(const EventInfo& pEvent, int pDirection);
     int TeamFoulsInLog(int pTeamId) const;
+    void CloseStint(int pTeamId, int pPlayerId, int pNow);
+    // Mirrors the lineups and their entry times into the match record,
+    // which stores them with the time on court they belong to.
+    void KeepOpenStints();
     // Each period's points of the team as its events give them.
     QMap<int, int> PeriodScoresInLog(int pTeamId) const;
     void SetScoresFromLog(int pSide, int pPeriod);

@@ -108,10 +108,11 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
     ActionScope scope(this);
     if (matchInfo->GetPeriod() >= 1) {
         SetPeriod(matchInfo->GetPeriod());
-        // A reopened match goes on with who is on court, at its last time.
-        const int newest = scorer->RebuildFromLog();
-        if (newest >= 0) {
-            PauseClockAt(newest);
+        // A reopened match goes on with who is on court, at its last time
+        // (where the stored time on court stops, when that is earlier).
+        const int resumeAt = scorer->RebuildFromLog();
+        if (resumeAt >= 0) {
+            PauseClockAt(resumeAt);
         }
     } else {
         SetPeriod(1);
@@ -133,7 +134,14 @@ bool MainWindow::StoreMatch() {
         // Nothing was recorded in a window that could not be built.
         return true;
     }
+    // The stored minutes run up to now; a reopened match goes on from here.
+    DoCountOpenStints();
     return store->StoreAll();
+}
+
+void MainWindow::DoCountOpenStints() {
+    ActionScope scope(this);
+    scorer->CountOpenStints();
 }
 
 bool MainWindow::CreateWidgets() {
@@ -240,6 +248,9 @@ bool MainWindow::CreateWidgets() {
 
     team1StatsWidget = new PlayerStatsWidget(centralWidget, team1List);
     team2StatsWidget = new PlayerStatsWidget(centralWidget, team2List);
+    for (PlayerStatsWidget* table : {team1StatsWidget, team2StatsWidget}) {
+        connect(table, &PlayerStatsWidget::OnAboutToEdit, this, &MainWindow::DoCountOpenStints);
+    }
     eventWidget = new EventWidget(centralWidget, eventInfoList, matchInfo, team1List, team2List);
     eventWidget->FollowActions(store);
 
@@ -459,6 +470,7 @@ void MainWindow::DoSaveStatsToTextFile() {
         return;
     }
     // The exporter reports its own failures.
+    DoCountOpenStints();
     TextFileExporter exporter(matchInfo, team1List, team2List, eventInfoList);
     exporter.Export(fileName);
 }
@@ -469,6 +481,7 @@ void MainWindow::DoSaveStatsToExcelFile() {
     if (fileName.isEmpty()) {
         return;
     }
+    DoCountOpenStints();
     ExcelFileExporter exporter(matchInfo, team1List, team2List, eventInfoList);
     if (!exporter.Export(fileName)) {
         MsgBox::ShowInformation(this, tr("Save failed."));
@@ -1010,6 +1023,7 @@ void MainWindow::DoReset() {
 }
 
 void MainWindow::DoReport() {
+    DoCountOpenStints();
     PrintStyleSelectDialog dialog(this, matchInfo, team1List, team2List, eventInfoList);
     dialog.exec();
 }

@@ -158,6 +158,9 @@ private slots:
     void DoShowSelectedPlayer(int pPlayerId);
     void DoPeriodSet(int pPeriod);
     void DoPlayerStatsMissing();
+    // Brings every player's time on court up to the clock, for what is
+    // about to read it.
+    void DoCountOpenStints();
 
 private:
     // Every operator action runs inside one of these: its event rows, the

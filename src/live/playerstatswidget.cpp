@@ -110,6 +110,7 @@ void PlayerStatsWidget::DoEditPlayerStats() {
         return;
     }
     const int row = current.row();
+    emit OnAboutToEdit();
     const PlayerStatsInfo shown = statsList->At(row);
 
     QPointer<PlayerStatsWidget> self(this);

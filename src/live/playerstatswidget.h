@@ -22,6 +22,11 @@ public:
 
     void UpdateItem(QTreeWidgetItem* pItem, const PlayerStatsInfo& pPlayerStats);
 
+signals:
+    // The editor is about to show a player: his figures are to be current
+    // (the time on court of a stint still running).
+    void OnAboutToEdit();
+
 protected slots:
     void DoPlayerStatsModified(int pPlayerId);
     void DoEditPlayerStats();

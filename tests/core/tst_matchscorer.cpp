@@ -80,8 +80,10 @@ class TestMatchScorer : public QObject {
     // The log applied to the scorer as the main window applies it.
     void FollowLog(EventInfoList& log) {
         scorer->SetEventLog(&log);
-        connect(&log, &EventInfoList::OnEventAppended, scorer.get(),
-                [this, &log](int index) { scorer->ApplyEvent(log.At(index), 1); });
+        connect(&log, &EventInfoList::OnEventAppended, scorer.get(), [this, &log](int index) {
+            scorer->ApplyEvent(log.At(index), 1);
+            scorer->ApplyLineupEvent(log.At(index));
+        });
         connect(&log, &EventInfoList::OnEventRemoved, scorer.get(),
                 [this](int, const EventInfo& event) { scorer->ApplyEvent(event, -1); });
     }
@@ -729,6 +731,68 @@ private slots:
         }
         QCOMPARE(match.GetTeam1Score(), 0);
         QCOMPARE(PeriodSum(), 0);
+    }
+
+    // A stint counted up to the clock (a report, storing the match) goes on
+    // from there; a match reopened from its stored rows goes on from where
+    // the stored time stops. Either way the starter has played the period
+    // once: 6000.
+    void openStintsCountOnceAcrossAReopen_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("resumed");
+        QTest::newRow("killed, never counted") << "" << 0 << 4400;
+        QTest::newRow("counted at 4000") << "count" << 2000 << 4000;
+        QTest::newRow("counted twice") << "count count" << 2000 << 4000;
+        QTest::newRow("clock ran out") << "expire" << 6000 << 4400;
+    }
+    void openStintsCountOnceAcrossAReopen() {
+        QFETCH(QString, before);
+        QFETCH(int, stored);
+        QFETCH(int, resumed);
+        EventInfoList log;
+        FollowLog(log);
+        MatchStore store(&match, list1.get(), list2.get());
+        {
+            MatchStore::Action action(&store);
+            scorer->SetClockTime(6000);
+            log.AppendEvent(m.matchId, 1, 6000, m.team1Id, m.players1[0], EventInfo::Substitution,
+                            EventInfo::InStarter, 0, 0, 0);
+            scorer->SetClockTime(4400);
+            log.AppendEvent(m.matchId, 1, 4400, m.team1Id, m.players1[0], EventInfo::Steal, 0, 0, 0,
+                            0);
+        }
+        scorer->SetClockTime(4000);
+        for (const QString& step : before.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            MatchStore::Action action(&store);
+            if (step == QLatin1String("count")) {
+                scorer->CountOpenStints();
+            } else {
+                scorer->SetClockTime(0);
+                scorer->AccumulateAllOnCourtTime();
+            }
+        }
+        QCOMPARE(StatsColumn(m.matchId, m.players1[0], "oncourttime"), stored);
+
+        // Reopened from what is stored.
+        MatchInfo reopened;
+        QVERIFY(MatchInfo::Load(m.matchId, &reopened));
+        PlayerStatsInfoList stats1;
+        PlayerStatsInfoList stats2;
+        QVERIFY(stats1.Load(m.matchId, m.team1Id));
+        QVERIFY(stats2.Load(m.matchId, m.team2Id));
+        EventInfoList storedLog;
+        QVERIFY(storedLog.Load(m.matchId));
+        MatchScorer again(&reopened, &rule, &stats1, &stats2);
+        again.SetEventLog(&storedLog);
+        QCOMPARE(again.RebuildFromLog(), resumed);
+        QCOMPARE(again.GetClockTime(), resumed);
+        QCOMPARE(again.GetLineup(1).size(), 1);
+        again.SetClockTime(0);
+        again.SetPeriod(2);
+        PlayerStatsInfo starter;
+        QVERIFY(stats1.FindByPlayerId(m.players1[0], &starter));
+        QCOMPARE(starter.GetOnCourtTime(), 6000);
     }
 
     void teamFoulsOverTheLimitCountBackExactly() {

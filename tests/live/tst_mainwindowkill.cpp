@@ -6,6 +6,7 @@
 #include "core/matchscorer.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <csignal>
 
@@ -174,20 +175,43 @@ private slots:
         QVERIFY(Db::Initialize());
         auto controller = Open(m.matchId);
         QVERIFY(controller->GetMainWindow());
-        // Every figure, and each player's on-court flag from the rebuilt lineup.
-        QCOMPARE(StateLine(controller.get()), before);
+        const int p1 = controller->GetTeam1PlayerStatsList()->At(0).GetPlayerId();
+        const int bench = controller->GetTeam1PlayerStatsList()->At(8).GetPlayerId();
+        // Every figure, and each player's on-court flag from the rebuilt
+        // lineup. Stored on SIGTERM, the starters still on court have played
+        // from 6000 to the clock's 4200; the bench player came on at 4200.
+        QString expected = before;
+        if (signal == SIGTERM) {
+            QStringList parts = before.split(QLatin1Char(' '));
+            for (QString& part : parts) {
+                const QStringList f = part.split(QRegularExpression(QStringLiteral("[:,]")));
+                if (f.size() == 6 && f.at(5) == QLatin1String("1") && f.at(0).toInt() != bench) {
+                    part = QStringLiteral("%1:%2,%3,%4,%5,1")
+                               .arg(f.at(0), f.at(1), f.at(2), f.at(3))
+                               .arg(f.at(4).toInt() + 1800);
+                }
+            }
+            expected = parts.join(QLatin1Char(' '));
+        }
+        QCOMPARE(StateLine(controller.get()), expected);
         QVERIFY2(before.startsWith(QStringLiteral("2 1 0 1 1 1 1 ")), qPrintable(before));
         QCOMPARE(controller->GetEventInfoList()->Count(), 10 + 1 + 1 + 2 + 2 + 1);
         // Who was on court, and the clock paused at the newest event's time.
         MainWindow* w = controller->GetMainWindow();
-        const int p1 = controller->GetTeam1PlayerStatsList()->At(0).GetPlayerId();
-        const int bench = controller->GetTeam1PlayerStatsList()->At(8).GetPlayerId();
         QCOMPARE(w->GetLineup1().size(), 5);
         QVERIFY(MatchScorer::IndexOfOnCourtPlayer(w->GetLineup1(), bench) >= 0);
         QVERIFY(MatchScorer::IndexOfOnCourtPlayer(w->GetLineup1(), p1) < 0);
         QCOMPARE(w->GetLineup2().size(), 5);
         QCOMPARE(w->GetClockTime(), 4200);
         QCOMPARE(w->GetEntryTimes().value(bench), 4200);
+
+        // However the program ended, the period's end counts each stint once.
+        const int starter = controller->GetTeam1PlayerStatsList()->At(1).GetPlayerId();
+        SetClock(w, 1000);
+        w->DoStartNextPeriod();
+        QCOMPARE(StatsColumn(m.matchId, starter, "oncourttime"), 5000);
+        QCOMPARE(StatsColumn(m.matchId, bench, "oncourttime"), 3200);
+        QCOMPARE(StatsColumn(m.matchId, p1, "oncourttime"), 1800);
     }
 
     // SIGTERM while the close question waits for an answer stores the match
@@ -219,6 +243,10 @@ private slots:
         MatchInfo stored;
         QVERIFY(MatchInfo::Load(m.matchId, &stored));
         QCOMPARE(stored.GetTeam1Score(), 2);
+        // The starters, on court since 6000, have played up to the 5400 of
+        // the clock.
+        QCOMPARE(StatsColumn(m.matchId, m.players1[0], "oncourttime"), 600);
+        QCOMPARE(StatsColumn(m.matchId, m.players2[4], "oncourttime"), 600);
     }
 };
 
