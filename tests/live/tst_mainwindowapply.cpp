@@ -1,11 +1,12 @@
 #include "livefixture.h"
 
+#include "../print/exportfixture.h"
+
 #include "live/eventwidget.h"
 #include "live/scoreboardwidget.h"
 #include "live/teamscoreeditwidget.h"
 
 #include <QMenu>
-#include <QMenuBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -72,18 +73,6 @@ class TestMainWindowApply : public QObject {
         }
         return nullptr;
     }
-    QAction* MenuEntry(const QString& menu, const QString& entry) const {
-        for (QAction* top : w->menuBar()->actions()) {
-            if (top->text() == menu && top->menu()) {
-                for (QAction* action : top->menu()->actions()) {
-                    if (action->text() == entry) {
-                        return action;
-                    }
-                }
-            }
-        }
-        return nullptr;
-    }
 
 private slots:
     void init() { OpenWith(QStringLiteral("FIBA")); }
@@ -121,10 +110,10 @@ private slots:
         QCOMPARE(TypesAndResults(m.matchId), QStringLiteral("18/24"));
         QCOMPARE(BoardScores(), QStringLiteral("0:0"));
 
-        QAction* reset = MenuEntry(QStringLiteral("System"), QStringLiteral("Reset"));
-        QVERIFY(reset);
         Boxes::Answer(QMessageBox::Yes);
-        reset->trigger();
+        QVERIFY(ExportFixture::ClickMenu(w->menuBar(), QStringLiteral("System"),
+                                         QStringLiteral("Reset")));
+        QCOMPARE(Boxes::LastText(), QStringLiteral("Are you sure to reset the match?"));
         QCOMPARE(Events(m.matchId), QStringList());
         QCOMPARE(BoardScores(), QStringLiteral("0:0"));
         QCOMPARE(MatchColumn(m.matchId, "team1score").toInt(), 0);
