@@ -4,21 +4,18 @@
 // up to the clock, and nothing is counted twice afterwards.
 
 #include "../live/livefixture.h"
-#include "../setup/modalhelper.h"
 #include "exportfixture.h"
 #include "quorraltest.h"
+#include "savereport.h"
 #include "xlsxreader.h"
 
 #include "live/playerbuttonex.h"
 #include "live/playersbuttonwidget.h"
 #include "live/playerstatseditdialog.h"
 #include "live/playerstatswidget.h"
-#include "print/printstyleselectdialog.h"
 
 #include <QFile>
 #include <QJsonObject>
-#include <QPdfDocument>
-#include <QPdfSelection>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -52,26 +49,9 @@ class TestOpenMatchMinutes : public QObject {
         }
         return QString();
     }
-    static QString PdfText(const QString& pFileName) {
-        QPdfDocument doc;
-        doc.load(pFileName);
-        QString text;
-        for (int i = 0; i < doc.pageCount(); ++i) {
-            text += doc.getAllText(i).text() + QLatin1Char('\n');
-        }
-        return text;
-    }
     void SavePdf(int pStyleRow, const QString& pFileName) {
         bool done = false;
-        OnModal<PrintStyleSelectDialog>([&](PrintStyleSelectDialog* pDialog) {
-            const QRect rect =
-                pDialog->lsvStyle->visualRect(pDialog->lsvStyle->model()->index(pStyleRow, 0));
-            QTest::mouseClick(pDialog->lsvStyle->viewport(), Qt::LeftButton, {}, rect.center());
-            FileDialogs::Answer(pFileName);
-            QTest::mouseClick(pDialog->btnSave, Qt::LeftButton);
-            QTest::mouseClick(pDialog->btnClose, Qt::LeftButton);
-            done = true;
-        });
+        SaveReport::SaveFromDialog(pStyleRow, pFileName, &done);
         QVERIFY(ExportFixture::ClickMenu(w->menuBar(), QStringLiteral("System"),
                                          QStringLiteral("Report...")));
         QVERIFY(done);
@@ -163,7 +143,7 @@ private slots:
         for (int style : {0, 1}) {
             const QString pdf = dir.filePath(QStringLiteral("live%1.pdf").arg(style));
             SavePdf(style, pdf);
-            const QString shown = PdfText(pdf);
+            const QString shown = SaveReport::PdfText(pdf);
             for (const char* time : {"00:11:11", "00:11:19", "00:06:19", "00:00:08"}) {
                 QVERIFY2(shown.contains(QLatin1String(time)),
                          qPrintable(QString::number(style) + time));

@@ -3,10 +3,10 @@
 // what the screen shows.
 
 #include "../live/livefixture.h"
-#include "../setup/modalhelper.h"
 #include "printfixture.h"
 #include "quorraltest.h"
 #include "recordingcanvas.h"
+#include "savereport.h"
 
 #include "app/application.h"
 #include "live/playerstatswidget.h"
@@ -16,37 +16,11 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QPdfDocument>
-#include <QPdfSelection>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
 
 namespace {
-// Saves the chosen row's style from the dialog once it is up, then closes it.
-void SaveFromDialog(int pRow, const QString& pFileName, bool* pDone) {
-    OnModal<PrintStyleSelectDialog>([=](PrintStyleSelectDialog* pDialog) {
-        const QRect rect =
-            pDialog->lsvStyle->visualRect(pDialog->lsvStyle->model()->index(pRow, 0));
-        QTest::mouseClick(pDialog->lsvStyle->viewport(), Qt::LeftButton, {}, rect.center());
-        FileDialogs::Answer(pFileName);
-        QTest::mouseClick(pDialog->btnSave, Qt::LeftButton);
-        QTest::mouseClick(pDialog->btnClose, Qt::LeftButton);
-        *pDone = true;
-    });
-}
-
-QString PdfText(const QString& pFileName, int* pPages) {
-    QPdfDocument doc;
-    doc.load(pFileName);
-    *pPages = doc.pageCount();
-    QString text;
-    for (int i = 0; i < doc.pageCount(); ++i) {
-        text += doc.getAllText(i).text() + QLatin1Char('\n');
-    }
-    return text;
-}
-
 QAction* MenuAction(QMenuBar* pBar, const QString& pText) {
     for (QAction* menu : pBar->actions()) {
         if (!menu->menu()) {
@@ -61,6 +35,9 @@ QAction* MenuAction(QMenuBar* pBar, const QString& pText) {
     return nullptr;
 }
 } // namespace
+
+using SaveReport::PdfText;
+using SaveReport::SaveFromDialog;
 
 class TstReportEntries : public QObject {
     Q_OBJECT

@@ -22,19 +22,16 @@ using namespace LiveFixture;
 // time.
 class TestRaskMatch : public QObject {
     Q_OBJECT
-private slots:
-    void initTestCase() { RegisterTimerMetaTypes(); }
 
-    void eventsCarryTheConsoleTime() {
-        const Match m = CreateMatch();
-        QVERIFY(m.matchId > 0);
-        PtyConsole console;
+    // The match opened by the controller in mode "Rask" on the console,
+    // once the link says it is connected.
+    void OpenOnConsole(const Match& m, PtyConsole& console,
+                       std::unique_ptr<MatchController>& controller) {
         QVERIFY(console.Open());
         Settings::SetRaskCom(console.Path());
         Settings::SetRaskVersion(QStringLiteral("2016"));
         Settings::SetScoreLinkMode(QStringLiteral("Rask"));
-
-        auto controller = std::make_unique<MatchController>();
+        controller = std::make_unique<MatchController>();
         QSignalSpy relayed(controller.get(), &MatchController::OnScoreLinkConnectionStateChanged);
         controller->CreateScoreLinkController();
         controller->DoScoreLinkMatch(m.matchId, false);
@@ -42,9 +39,24 @@ private slots:
         QVERIFY(window);
         QCOMPARE(controller->GetCptTimerManager()->GetMode(), int(TimerModeExternal));
         QCOMPARE(controller->GetShtTimerManager()->GetMode(), int(TimerModeExternal));
+        window->resize(1400, 900);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-
         QTRY_VERIFY_WITH_TIMEOUT(!relayed.isEmpty() && relayed.last().at(0).toBool(), 3000);
+    }
+
+private slots:
+    void initTestCase() { RegisterTimerMetaTypes(); }
+
+    void eventsCarryTheConsoleTime() {
+        const Match m = CreateMatch();
+        QVERIFY(m.matchId > 0);
+        PtyConsole console;
+        std::unique_ptr<MatchController> controller;
+        OpenOnConsole(m, console, controller);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        MainWindow* window = controller->GetMainWindow();
         const QList<QLabel*> labels =
             window->findChild<SystemStatusWidget*>(QStringLiteral("systemStatus"))
                 ->findChildren<QLabel*>();
@@ -91,21 +103,12 @@ private slots:
     void seatedBeforeTheFirstReportEnterAtFullTime() {
         const Match m = CreateMatch(QStringLiteral("FIBA"), 5, 5);
         PtyConsole console;
-        QVERIFY(console.Open());
-        Settings::SetRaskCom(console.Path());
-        Settings::SetRaskVersion(QStringLiteral("2016"));
-        Settings::SetScoreLinkMode(QStringLiteral("Rask"));
-        auto controller = std::make_unique<MatchController>();
-        QSignalSpy relayed(controller.get(), &MatchController::OnScoreLinkConnectionStateChanged);
-        controller->CreateScoreLinkController();
-        controller->DoScoreLinkMatch(m.matchId, false);
+        std::unique_ptr<MatchController> controller;
+        OpenOnConsole(m, console, controller);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         MainWindow* window = controller->GetMainWindow();
-        QVERIFY(window);
-        QCOMPARE(controller->GetCptTimerManager()->GetMode(), int(TimerModeExternal));
-        window->resize(1400, 900);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY_WITH_TIMEOUT(!relayed.isEmpty() && relayed.last().at(0).toBool(), 3000);
 
         const QStringList starters = Events(m.matchId);
         QCOMPARE(starters.size(), 10);
