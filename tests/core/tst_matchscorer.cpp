@@ -596,11 +596,7 @@ private slots:
         OpenWith(rule);
         EventInfoList log;
         MatchStore store(&match, list1.get(), list2.get());
-        scorer->SetEventLog(&log);
-        connect(&log, &EventInfoList::OnEventAppended, scorer.get(),
-                [&](int index) { scorer->ApplyEvent(log.At(index), 1); });
-        connect(&log, &EventInfoList::OnEventRemoved, scorer.get(),
-                [&](int, const EventInfo& event) { scorer->ApplyEvent(event, -1); });
+        FollowLog(log);
         {
             MatchStore::Action action(&store);
             match.SetTeam1Score(0);
@@ -798,11 +794,7 @@ private slots:
     void teamFoulsOverTheLimitCountBackExactly() {
         OpenWith(QStringLiteral("FIBA"));
         EventInfoList log;
-        scorer->SetEventLog(&log);
-        connect(&log, &EventInfoList::OnEventAppended, scorer.get(),
-                [&](int index) { scorer->ApplyEvent(log.At(index), 1); });
-        connect(&log, &EventInfoList::OnEventRemoved, scorer.get(),
-                [&](int, const EventInfo& event) { scorer->ApplyEvent(event, -1); });
+        FollowLog(log);
         const int limit = rule.GetMaxTeamFouls();
         for (int i = 0; i < limit + 2; ++i) {
             log.AppendEvent(m.matchId, 1, 0, m.team1Id, m.players1[0], EventInfo::DefensiveFoul, 0,
