@@ -53,7 +53,7 @@ public:
     int GetTeam1PartialTimeout() const { return mTeam1PartialTimeout; }
     int GetTeam2PartialTimeout() const { return mTeam2PartialTimeout; }
     // The players on court, each followed by the clock time from which his
-    // time on court is not yet counted (-1: counted to the period's end), so
+    // time on court is not yet counted (-1: the clock ran out), so
     // that a reopened match goes on where the stored time stops.
     QList<int> GetTeam1OnCourtPlayers() const { return mTeam1OnCourtPlayers; }
     QList<int> GetTeam2OnCourtPlayers() const { return mTeam2OnCourtPlayers; }
