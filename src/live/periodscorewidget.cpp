@@ -2,8 +2,6 @@
 
 #include "core/matchinfo.h"
 #include "live/itemtext.h"
-#include "live/kepthintheader.h"
-#include "live/keptsizedelegate.h"
 
 #include <QStringList>
 #include <QTreeWidget>
@@ -19,10 +17,8 @@ PeriodScoreWidget::PeriodScoreWidget(QWidget* parent, int pPeriodNumbers, MatchI
     layout->setContentsMargins(0, 0, 0, 0);
     scoreTree = new QTreeWidget(this);
     scoreTree->setObjectName(QStringLiteral("scoreTree"));
-    scoreTree->setHeader(new KeptHintHeader(scoreTree->header(), scoreTree));
     scoreTree->setRootIsDecorated(false);
     scoreTree->setUniformRowHeights(true);
-    scoreTree->setItemDelegate(new KeptSizeDelegate(scoreTree));
     layout->addWidget(scoreTree);
 
     // The names are taken once; the table does not follow later renames.

@@ -3,8 +3,6 @@
 #include "core/playerstatsinfo.h"
 #include "core/playerstatsinfolist.h"
 #include "live/itemtext.h"
-#include "live/kepthintheader.h"
-#include "live/keptsizedelegate.h"
 #include "live/playerstatseditdialog.h"
 
 #include <QAction>
@@ -49,10 +47,8 @@ PlayerStatsWidget::PlayerStatsWidget(QWidget* parent, PlayerStatsInfoList* stats
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(statsTree);
 
-    statsTree->setHeader(new KeptHintHeader(statsTree->header(), statsTree));
     statsTree->setRootIsDecorated(false);
     statsTree->setUniformRowHeights(true);
-    statsTree->setItemDelegate(new KeptSizeDelegate(statsTree));
     statsTree->setColumnCount(6);
     statsTree->setHeaderLabels(
         {tr("#"), tr("Player Name"), tr("Pts"), tr("Ast"), tr("Reb"), tr("Fl")});
