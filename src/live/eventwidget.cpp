@@ -7,6 +7,7 @@
 #include "core/msgbox.h"
 #include "core/playerinfo.h"
 #include "core/teaminfo.h"
+#include "live/cuttexttips.h"
 #include "live/eventitemdelegate.h"
 #include "live/itemtext.h"
 
@@ -28,6 +29,13 @@ const Qt::ItemFlags kItemFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt:
 constexpr int kItemPadding = 14;
 // Room around a header's text: its margins and the sort indicator.
 constexpr int kHeaderPadding = 24;
+// The widest team and player columns, in average characters.
+constexpr int kMostTeamChars = 24;
+constexpr int kMostPlayerChars = 28;
+
+int MostChars(int pColumn) {
+    return pColumn == 2 ? kMostTeamChars : pColumn == 3 ? kMostPlayerChars : -1;
+}
 
 QTreeWidgetItem* NewItem() {
     auto* item = new QTreeWidgetItem();
@@ -158,6 +166,7 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
     connect(eventTree, &QWidget::customContextMenuRequested, this, &EventWidget::DoContextMenu);
 
     eventTree->setItemDelegate(new EventItemDelegate(this, events, match, team1Stats, team2Stats));
+    CutTextTips::Install(eventTree);
 
     // The names of both teams and their players, read once: a row takes
     // them from here instead of two lookups in the database.
@@ -234,12 +243,18 @@ void EventWidget::FitColumns() {
         for (const QString& text : std::as_const(texts[column])) {
             width = qMax(width, itemMetrics.horizontalAdvance(text) + kItemPadding);
         }
+        if (MostChars(column) > 0) {
+            width = qMin(width, MostColumnWidth(eventTree, MostChars(column)));
+        }
         header->resizeSection(column, width);
     }
 }
 
 void EventWidget::FitText(int pColumn, const QString& pText) {
-    const int width = QFontMetrics(eventTree->font()).horizontalAdvance(pText) + kItemPadding;
+    int width = QFontMetrics(eventTree->font()).horizontalAdvance(pText) + kItemPadding;
+    if (MostChars(pColumn) > 0) {
+        width = qMin(width, MostColumnWidth(eventTree, MostChars(pColumn)));
+    }
     if (width > eventTree->header()->sectionSize(pColumn)) {
         eventTree->header()->resizeSection(pColumn, width);
     }

@@ -3,7 +3,11 @@
 
 #include <QPushButton>
 
-// A push button that stands for one player.
+class QPaintEvent;
+
+// A push button that stands for one player. A text too long for the button
+// (a long name, a long number) is shown elided, the whole text going to the
+// tool tip.
 class PlayerButton : public QPushButton {
     Q_OBJECT
 public:
@@ -13,6 +17,9 @@ public:
 
     // Read and written directly by the owners; -1 for none.
     int playerId;
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
 };
 
 #endif
