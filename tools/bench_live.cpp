@@ -4,11 +4,12 @@
 // statements of each input, and the lateness of a 10 ms timer while a sender
 // floods the game-clock port.
 //
-//   bench_live [ROUNDS [LENGTH...]] [--style NAME] [--no-flood]
+//   bench_live [ROUNDS [LENGTH...]] [--widget-style NAME] [--no-flood]
 //                              (offscreen unless QT_QPA_PLATFORM says else)
 //
-// The offscreen screen is large enough for the whole window at
-// QT_SCALE_FACTOR=2; --style picks a built-in style other than Fusion.
+// The maximised window fills an offscreen screen of 1600 x 1000 at any
+// QT_SCALE_FACTOR. --widget-style picks another built-in style than Fusion
+// (Qt itself takes -style and --style).
 
 #include "../tests/live/livefixture.h"
 #include "rendertool.h"
@@ -485,7 +486,7 @@ int main(int argc, char** argv) {
     RenderTool::SetLook();
     QStringList args = QCoreApplication::arguments().mid(1);
     QString styleName;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--style")); at >= 0) {
+    if (const qsizetype at = args.indexOf(QStringLiteral("--widget-style")); at >= 0) {
         if (at + 1 < args.size()) {
             styleName = args.at(at + 1);
             if (QStyle* style = QStyleFactory::create(styleName)) {
