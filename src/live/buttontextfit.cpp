@@ -60,10 +60,6 @@ QRect ButtonTextFit::TextRect(const QAbstractButton* pButton) {
                                     -(margin / 2 + 1));
 }
 
-int ButtonTextFit::TextWidth(const QAbstractButton* pButton) {
-    return WidthOf(pButton->text(), pButton->font());
-}
-
 ButtonTextFit::Fit ButtonTextFit::FitIn(const QString& pText, const QFont& pFont,
                                         const QSize& pRoom) {
     QFont font = pFont;

@@ -24,8 +24,6 @@ public:
 
     // Where the style paints the button's text.
     static QRect TextRect(const QAbstractButton* pButton);
-    // The width the shown text takes in the button's current font.
-    static int TextWidth(const QAbstractButton* pButton);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
