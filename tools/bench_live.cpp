@@ -4,8 +4,12 @@
 // statements of each input, and the lateness of a 10 ms timer while a sender
 // floods the game-clock port.
 //
-//   bench_live [ROUNDS [LENGTH...]] [--no-flood]
+//   bench_live [ROUNDS [LENGTH...]] [--widget-style NAME] [--no-flood]
 //                              (offscreen unless QT_QPA_PLATFORM says else)
+//
+// The maximised window fills an offscreen screen of 1600 x 1000 at any
+// QT_SCALE_FACTOR. --widget-style picks another built-in style than Fusion
+// (Qt itself takes -style and --style).
 
 #include "../tests/live/livefixture.h"
 #include "rendertool.h"
@@ -25,10 +29,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMap>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUdpSocket>
 
 #include <algorithm>
@@ -205,7 +213,12 @@ template <typename F> [[gnu::noinline]] void Bench::Measure(const QString& pName
     figure.statements.push_back(trace.Statements());
     figure.sqlMs.push_back(trace.Milliseconds());
     QMap<QString, int> most;
+    static const bool tellTwice = qEnvironmentVariableIsSet("BENCH_TELL_TWICE");
     for (auto it = counter.paints.cbegin(); it != counter.paints.cend(); ++it) {
+        if (tellTwice && it.value() > 1) {
+            std::fprintf(stderr, "%s: %s painted %d times\n", qPrintable(pName),
+                         it.key()->metaObject()->className(), it.value());
+        }
         const QString group = GroupOf(it.key(), w);
         most[group] = qMax(most.value(group), it.value());
     }
@@ -231,8 +244,6 @@ std::unique_ptr<MatchController> Bench::Open() {
         std::fprintf(stderr, "the match did not open\n");
         return controller;
     }
-    w->resize(1600, 1000);
-    w->show();
     Settle();
     figure.ms.push_back(timer.nsecsElapsed() / 1e6);
     figure.cpuMs.push_back(ThreadCpuMs() - cpu);
@@ -258,6 +269,11 @@ void Bench::Run(int pEvents) {
     }
     LiveFixture::SetClock(w, 4321);
     Settle();
+    if (pEvents == 0) {
+        const QWidget* list = w->GetEventWidget()->GetEventTree()->viewport();
+        std::printf("window %d x %d, event list %d x %d, pixel ratio %.1f\n", w->width(),
+                    w->height(), list->width(), list->height(), w->devicePixelRatioF());
+    }
     qApp->installEventFilter(&counter);
 
     QAction* timeout = nullptr;
@@ -445,15 +461,48 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The match window is maximised: a screen of 1600 x 1000 at the
+        // scale factor. The default offscreen screen is 800 x 600, and what
+        // lies outside it is not painted.
+        const double scale = qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")
+                                 ? 1.0
+                                 : qMax(1.0, qgetenv("QT_SCALE_FACTOR").toDouble());
+        const QString config = home.path() + QStringLiteral("/screen.json");
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, )"
+                                      R"("width": %1, "height": %2, "logicalDpi": 96, )"
+                                      R"("logicalBaseDpi": 96}]})")
+                           .arg(qRound(1600 * scale))
+                           .arg(qRound(1000 * scale))
+                           .toLatin1());
+            file.close();
+            qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
     }
     Application app(argc, argv);
     RenderTool::SetLook();
+    QStringList args = QCoreApplication::arguments().mid(1);
+    QString styleName;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--widget-style")); at >= 0) {
+        if (at + 1 < args.size()) {
+            styleName = args.at(at + 1);
+            if (QStyle* style = QStyleFactory::create(styleName)) {
+                QApplication::setStyle(style);
+            } else {
+                std::fprintf(stderr, "no style %s\n", qPrintable(styleName));
+                return 1;
+            }
+            args.removeAt(at + 1);
+        }
+        args.removeAt(at);
+    }
     RegisterTimerMetaTypes();
     EventInfo::RegisterMetaType();
     MsgBox::SetHook([](MsgBox::Kind, const QString&, QMessageBox::StandardButtons,
                        QMessageBox::StandardButton) { return QMessageBox::Ok; });
-    QStringList args = QCoreApplication::arguments().mid(1);
     const bool flood = !args.removeAll(QStringLiteral("--no-flood"));
     const int rounds = !args.isEmpty() ? qMax(1, args.takeFirst().toInt()) : 15;
     QList<int> lengths;
@@ -465,7 +514,11 @@ int main(int argc, char** argv) {
     }
 
     Bench bench(rounds);
-    std::printf("%d rounds per input\n", rounds);
+    std::printf("%d rounds per input, style %s, scale factor %s\n", rounds,
+                qPrintable(QApplication::style()->name()),
+                qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")
+                    ? "1"
+                    : qgetenv("QT_SCALE_FACTOR").constData());
     for (int n : lengths) {
         std::fprintf(stderr, "match of %d events...\n", n);
         bench.Run(n);

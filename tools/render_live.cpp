@@ -1,6 +1,8 @@
 // Opens a sample match in the real main window, records a few events and
 // writes a screenshot: render_live OUTPUT_FOLDER [WIDTHxHEIGHT] [LANGUAGE]
-// (default 1600x1000, language 0 English, 1 simplified, 2 traditional).
+// (default 1600x1000, language 0 English, 1 simplified, 2 traditional);
+// --long gives team 1 and its players names of 1000 characters and numbers
+// of 50 digits.
 #include "../tests/live/livefixture.h"
 #include "rendertool.h"
 
@@ -24,20 +26,25 @@ int main(int argc, char** argv) {
     EventInfo::RegisterMetaType();
     MsgBox::SetHook([](MsgBox::Kind, const QString&, QMessageBox::StandardButtons,
                        QMessageBox::StandardButton) { return QMessageBox::Yes; });
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const bool longNames = args.removeAll(QStringLiteral("--long")) > 0;
+    const QString out = !args.isEmpty() ? args.at(0) : QStringLiteral(".");
     QDir().mkpath(out);
     QSize size(1600, 1000);
-    if (argc > 2) {
-        const QStringList parts = QString::fromLocal8Bit(argv[2]).split(QLatin1Char('x'));
+    if (args.size() > 1) {
+        const QStringList parts = args.at(1).split(QLatin1Char('x'));
         if (parts.size() == 2) {
             size = QSize(parts.at(0).toInt(), parts.at(1).toInt());
         }
     }
-    if (argc > 3) {
-        app.SetLanguage(QString::fromLocal8Bit(argv[3]).toInt());
+    if (args.size() > 2) {
+        app.SetLanguage(args.at(2).toInt());
     }
 
     const LiveFixture::Match m = LiveFixture::CreateMatch(QStringLiteral("FIBA"), 5, 5);
+    if (longNames) {
+        LiveFixture::UseLongNames(m);
+    }
     auto controller = LiveFixture::Open(m.matchId);
     MainWindow* w = controller->GetMainWindow();
     if (!w) {

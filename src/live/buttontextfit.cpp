@@ -3,16 +3,10 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QHash>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTextLayout>
-#include <QTextLine>
-#include <QTextOption>
 #include <QToolButton>
 #include <QVariant>
 
@@ -40,10 +34,6 @@ int WidthOf(const QString& pText, const QFont& pFont) {
 }
 } // namespace
 
-QHash<ButtonTextFit::FitKey, ButtonTextFit::Fit> ButtonTextFit::fits;
-QHash<ButtonTextFit::FitKey, QSize> ButtonTextFit::textSizes;
-KeptTextLayouts ButtonTextFit::labels;
-
 void ButtonTextFit::Install(QAbstractButton* pButton) {
     pButton->setProperty(kBaseFont, pButton->font());
     pButton->installEventFilter(new ButtonTextFit(pButton));
@@ -70,47 +60,8 @@ QRect ButtonTextFit::TextRect(const QAbstractButton* pButton) {
                                     -(margin / 2 + 1));
 }
 
-int ButtonTextFit::TextWidth(const QAbstractButton* pButton) {
-    return WidthOf(pButton->text(), pButton->font());
-}
-
-int ButtonTextFit::KeptMeasuresDpi() {
-    // Kept for the process; the measures follow the screen's resolution, so
-    // it is part of their keys. Fonts added to the application (another
-    // language's) measure a text anew.
-    static bool followsFonts = false;
-    if (!followsFonts && qGuiApp) {
-        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
-                         [] { ForgetFits(); });
-        followsFonts = true;
-    }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->logicalDotsPerInchY()) : 0;
-}
-
-QSize ButtonTextFit::TextSize(const QString& pText, const QFont& pFont) {
-    const FitKey key{pText, pFont, QSize(), KeptMeasuresDpi()};
-    if (const auto found = textSizes.constFind(key); found != textSizes.cend()) {
-        return *found;
-    }
-    constexpr qsizetype kMaxSizes = 2048;
-    if (textSizes.size() >= kMaxSizes) {
-        textSizes.clear();
-    }
-    const QSize size = QFontMetrics(pFont).size(Qt::TextShowMnemonic, pText);
-    textSizes.insert(key, size);
-    return size;
-}
-
 ButtonTextFit::Fit ButtonTextFit::FitIn(const QString& pText, const QFont& pFont,
                                         const QSize& pRoom) {
-    // Every screen layout pass resizes every button, the next match's window
-    // has the same buttons again, and each fit measures the text at several
-    // sizes.
-    const FitKey key{pText, pFont, pRoom, KeptMeasuresDpi()};
-    if (const auto found = fits.constFind(key); found != fits.cend()) {
-        return *found;
-    }
     QFont font = pFont;
     const qreal largest = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
     const qreal smallest = qMin(largest, kMinPointSize);
@@ -126,55 +77,7 @@ ButtonTextFit::Fit ButtonTextFit::FitIn(const QString& pText, const QFont& pFont
         shown = QFontMetrics(font).elidedText(pText, Qt::ElideRight, qMax(0, pRoom.width()),
                                               Qt::TextShowMnemonic);
     }
-    constexpr qsizetype kMaxFits = 2048;
-    if (fits.size() >= kMaxFits) {
-        fits.clear();
-    }
-    const Fit fit{font, shown};
-    fits.insert(key, fit);
-    return fit;
-}
-
-ButtonTextFit::Label ButtonTextFit::LabelIn(const QString& pText, const QFont& pFont,
-                                            const QSize& pRoom, Qt::LayoutDirection pDirection) {
-    const qint64 flags = qint64(pDirection) | qint64(KeptMeasuresDpi()) << 8;
-    const KeptTextLayouts::LaidOutText* laidOut =
-        labels.Get(pText, pFont, pRoom, flags, [&](KeptTextLayouts::LaidOutText* pOut) {
-            // One line as the painter lays out a text in a rectangle: left
-            // aligned in an unbounded width, then centred by its measures.
-            QTextOption option;
-            option.setTextDirection(pDirection);
-            option.setAlignment(Qt::AlignLeft);
-            QTextLayout layout(pText, pFont);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            QTextLine line = layout.createLine();
-            qreal width = 0;
-            qreal height = 0;
-            qreal advance = 0;
-            if (line.isValid()) {
-                line.setLineWidth(0x01000000);
-                line.setPosition(QPointF(0, 0));
-                height = line.ascent() + line.descent();
-                width = line.naturalTextWidth();
-                advance = line.horizontalAdvance();
-            }
-            layout.endLayout();
-            const qreal yOffset = (pRoom.height() - height) / 2;
-            pOut->size = QSizeF(width, height);
-            pOut->offset = QPointF((pRoom.width() - advance) / 2, yOffset);
-            pOut->runs = layout.glyphRuns();
-        });
-    const QRectF room(QPointF(0, 0), QSizeF(pRoom));
-    const QRectF bounds(QPointF((pRoom.width() - laidOut->size.width()) / 2, laidOut->offset.y()),
-                        laidOut->size);
-    return Label{laidOut, !room.contains(bounds)};
-}
-
-void ButtonTextFit::ForgetFits() {
-    fits.clear();
-    textSizes.clear();
-    labels.Clear();
+    return Fit{font, shown};
 }
 
 void ButtonTextFit::Refit(QAbstractButton* pButton) {

@@ -1,13 +1,13 @@
 #include "live/courtwidget.h"
 
 #include "core/eventinfolist.h"
-#include "live/layerformat.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -83,8 +83,8 @@ CourtWidget::CourtWidget(QWidget* parent, EventInfoList* events) : QWidget(paren
     pal.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/images/floor.jpg"))));
     setPalette(pal);
     setAutoFillBackground(true);
-    // The layer covers the whole widget: the floor under it need not be
-    // painted first.
+    // The floor picture covers the whole widget: the floor under it need
+    // not be painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -114,6 +114,7 @@ void CourtWidget::SetCourtSwitched(bool pCourtSwitched) {
 void CourtWidget::SetTeamName(const QString& pTeamName) {
     if (pTeamName != teamName) {
         teamName = pTeamName;
+        ShowNameTip();
         update();
     }
 }
@@ -173,7 +174,7 @@ void CourtWidget::DoEventAppended(int pEventIndex) {
     }
     if (pEventIndex != events->Count() - 1) {
         // Not at the end: the drawing order changes.
-        layerStale = true;
+        markersStale = true;
         update();
         return;
     }
@@ -196,22 +197,17 @@ void CourtWidget::DoEventModified(int pEventIndex, const EventInfo& pOriginalEve
             return;
         }
     }
-    layerStale = true;
+    markersStale = true;
     update();
 }
 
 void CourtWidget::DoEventRemoved(int pEventIndex, const EventInfo& pOriginalEventInfo) {
     if (HasMarkerHere(pOriginalEventInfo)) {
-        layerStale = true;
+        markersStale = true;
         update();
-    } else if (pEventIndex < layerEvents) {
-        // The layer's markers stay as they are; only the count moves.
-        --layerEvents;
-        for (Band& band : bands) {
-            if (pEventIndex < band.events) {
-                --band.events;
-            }
-        }
+    } else if (pEventIndex < markerEvents) {
+        // The markers drawn stay as they are; only the count moves.
+        --markerEvents;
     }
 }
 
@@ -265,155 +261,107 @@ QRect CourtWidget::PromptBand() const {
     return QRect(0, h - h / 15 - 2, width(), h / 20 + 4);
 }
 
-void CourtWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QImage::Format format = LayerFormat(painter);
-    SyncLayer(format);
-    painter.drawImage(0, 0, layer);
+QRect CourtWidget::NameBox() const {
+    const int w = width();
+    const int x0 = mirrored ? w : 0;
+    return QRect((w - x0) / 2, height() / 35, w / 2, height() / 20);
 }
 
-void CourtWidget::SyncLayer(QImage::Format pFormat) {
+QRect CourtWidget::PromptBox() const {
+    const int h = height();
+    return QRect(0, h - h / 15, width(), h / 20);
+}
+
+QFont CourtWidget::TextFont() const {
+    QFont font = this->font();
+    font.setBold(true);
+    // A very small widget would give size 0, which Qt rejects.
+    font.setPointSize(qMax(1, Trunc(96.0 / logicalDpiX() * (height() / 20 * 0.8))));
+    return font;
+}
+
+void CourtWidget::resizeEvent(QResizeEvent* pEvent) {
+    QWidget::resizeEvent(pEvent);
+    ShowNameTip();
+}
+
+void CourtWidget::ShowNameTip() {
+    // The whole name goes to the tool tip only where the court cuts it.
+    const bool cut =
+        QFontMetrics(TextFont(), this).horizontalAdvance(teamName) > NameBox().width() - 2;
+    setToolTip(cut ? teamName : QString());
+}
+
+void CourtWidget::paintEvent(QPaintEvent* pEvent) {
+    // The floor with its lines and the markers are kept as pictures: a long
+    // match has thousands of markers, and a new prompt or shot repaints only
+    // its own strip or spot. The texts lie between them and are drawn anew.
+    SyncPictures();
+    QPainter painter(this);
+    painter.drawImage(0, 0, ground);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(TextFont());
+    const QRegion region = pEvent->region();
+    const QRect nameBox = NameBox();
+    if (region.intersects(nameBox.adjusted(-2, -2, 2, 2))) {
+        const QString shown = painter.fontMetrics().elidedText(teamName, Qt::ElideRight,
+                                                               qMax(0, nameBox.width() - 2));
+        DrawOutlined(painter, nameBox, shown, Qt::white);
+    }
+    if (region.intersects(PromptBand())) {
+        DrawOutlined(painter, PromptBox(), prompt, promptColor);
+    }
+    painter.drawImage(0, 0, markers);
+}
+
+void CourtWidget::SyncPictures() {
     const qreal ratio = devicePixelRatioF();
-    if (layer.format() != pFormat) {
-        layer = QImage(size() * ratio, pFormat);
-        layerStale = true;
-    }
-    if (layerStale || layer.isNull() || layerSize != size() || layerRatio != ratio ||
-        layerMirrored != mirrored || layerCourt != ShownShotCourt() || layerTeamName != teamName ||
-        (events ? events->Count() : 0) < layerEvents) {
-        RebuildLayer();
-        return;
-    }
-    if (prompt != layerPrompt || promptColor != layerPromptColor) {
-        const QRect band = PromptBand().intersected(rect());
-        KeepBand(band);
-        if (!RestoreBand(band)) {
-            RedrawBand(band);
-        }
-        layerPrompt = prompt;
-        layerPromptColor = promptColor;
-    }
-    if (events && events->Count() > layerEvents) {
-        QPainter painter(&layer);
+    const QSize pixels = size() * ratio;
+    if (ground.size() != pixels || ground.devicePixelRatio() != ratio ||
+        groundMirrored != mirrored) {
+        ground = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        ground.setDevicePixelRatio(ratio);
+        groundMirrored = mirrored;
+        QPainter painter(&ground);
         BeginLikeWidget(painter);
-        for (int i = layerEvents; i < events->Count(); ++i) {
+        DrawCourt(painter);
+        markersStale = true;
+    }
+    const int count = events ? events->Count() : 0;
+    if (markersStale || markers.size() != pixels || markers.devicePixelRatio() != ratio ||
+        markersCourt != ShownShotCourt() || count < markerEvents) {
+        markers = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        markers.setDevicePixelRatio(ratio);
+        markers.fill(Qt::transparent);
+        for (QImage& sprite : sprites) {
+            sprite = QImage();
+        }
+        markersCourt = ShownShotCourt();
+        markersStale = false;
+        markerEvents = 0;
+    }
+    if (count > markerEvents) {
+        QPainter painter(&markers);
+        BeginLikeWidget(painter);
+        for (int i = markerEvents; i < count; ++i) {
             DrawMarker(painter, events->At(i));
         }
-        layerEvents = events->Count();
+        markerEvents = count;
     }
 }
 
 void CourtWidget::BeginLikeWidget(QPainter& painter) const {
     // What a painter on the widget itself starts with (no brush: the
-    // made-shot circle stays hollow), so the layer matches a direct paint.
+    // made-shot circle stays hollow), so the pictures match a direct paint.
     painter.setPen(palette().color(foregroundRole()));
     painter.setFont(font());
     painter.setLayoutDirection(layoutDirection());
     painter.setRenderHint(QPainter::Antialiasing);
 }
 
-void CourtWidget::RebuildLayer() {
-    const qreal ratio = devicePixelRatioF();
-    layer = QImage(size() * ratio,
-                   layer.isNull() ? QImage::Format_ARGB32_Premultiplied : layer.format());
-    layer.setDevicePixelRatio(ratio);
-    // Text sizes follow the widget's resolution, as when painting on it.
-    layer.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-    layer.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-    layerSize = size();
-    layerRatio = ratio;
-    layerMirrored = mirrored;
-    layerCourt = ShownShotCourt();
-    layerTeamName = teamName;
-    layerPrompt = prompt;
-    layerPromptColor = promptColor;
-    layerEvents = events ? events->Count() : 0;
-    layerStale = false;
-    bands.clear();
-    RedrawBand(rect());
-}
-
-void CourtWidget::KeepBand(const QRect& pBand) {
-    // Pixels are copied one to one only at a device ratio of 1.
-    if (pBand.isEmpty() || layerRatio != 1.0) {
-        return;
-    }
-    for (int i = 0; i < bands.size(); ++i) {
-        if (bands.at(i).prompt == layerPrompt && bands.at(i).colour == layerPromptColor) {
-            bands.removeAt(i);
-            break;
-        }
-    }
-    // Every prompt in two colours at most; the oldest goes first.
-    constexpr int kMaxBands = 32;
-    if (bands.size() >= kMaxBands) {
-        bands.removeLast();
-    }
-    bands.prepend(Band{layerPrompt, layerPromptColor, layerEvents, layer.copy(pBand)});
-}
-
-bool CourtWidget::RestoreBand(const QRect& pBand) {
-    if (pBand.isEmpty() || layerRatio != 1.0) {
-        return false;
-    }
-    for (const Band& band : std::as_const(bands)) {
-        if (band.prompt != prompt || band.colour != promptColor) {
-            continue;
-        }
-        if (band.pixels.size() != pBand.size() || band.pixels.format() != layer.format() ||
-            band.events > layerEvents) {
-            return false;
-        }
-        {
-            QPainter painter(&layer);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(pBand.topLeft(), band.pixels);
-        }
-        // The shots appended since go on top, as drawing it anew would.
-        DrawMarkersInBand(pBand, band.events);
-        return true;
-    }
-    return false;
-}
-
-void CourtWidget::DrawMarkersInBand(const QRect& pBand, int pFrom) {
-    if (!events || pFrom >= layerEvents) {
-        return;
-    }
-    QPainter painter(&layer);
-    BeginLikeWidget(painter);
-    painter.setClipRect(pBand);
-    for (int i = pFrom; i < layerEvents && i < events->Count(); ++i) {
-        const EventInfo& event = events->At(i);
-        if (HasMarkerHere(event) && MarkerRect(event).intersects(pBand)) {
-            DrawMarker(painter, event);
-        }
-    }
-}
-
-void CourtWidget::RedrawBand(const QRect& pBand) {
-    const QRect band = pBand.intersected(rect());
-    if (band.isEmpty()) {
-        return;
-    }
-    QPainter painter(&layer);
-    BeginLikeWidget(painter);
-    painter.setClipRect(band);
-    DrawCourt(painter, band);
-    if (!events) {
-        return;
-    }
-    for (int i = 0; i < layerEvents && i < events->Count(); ++i) {
-        const EventInfo& event = events->At(i);
-        if (HasMarkerHere(event) && MarkerRect(event).intersects(band)) {
-            DrawMarker(painter, event);
-        }
-    }
-}
-
-void CourtWidget::DrawCourt(QPainter& painter, const QRect& pBand) const {
+void CourtWidget::DrawCourt(QPainter& painter) const {
     // The widget's own background (the floor tiles, anchored at its corner).
-    painter.fillRect(pBand, palette().brush(backgroundRole()));
+    painter.fillRect(rect(), palette().brush(backgroundRole()));
     const int w = width();
     const int h = height();
     const double W = w;
@@ -449,20 +397,6 @@ void CourtWidget::DrawCourt(QPainter& painter, const QRect& pBand) const {
     // Backboard.
     painter.drawLine(Trunc(x0 + s * BoardX * W), Trunc(BoardNearY * H), Trunc(x0 + s * BoardX * W),
                      Trunc(BoardFarY * H));
-
-    // Texts: the team name in the half away from the basket, the prompt
-    // along the bottom edge, both outlined in black.
-    const int boxHeight = h / 20;
-    QFont font = painter.font();
-    font.setBold(true);
-    // A very small widget would give size 0, which Qt rejects.
-    font.setPointSize(qMax(1, Trunc(96.0 / logicalDpiX() * (boxHeight * 0.8))));
-    painter.setFont(font);
-    DrawOutlined(painter, QRect((w - Trunc(x0)) / 2, h / 35, w / 2, boxHeight), teamName,
-                 Qt::white);
-
-    painter.setFont(font);
-    DrawOutlined(painter, QRect(0, h - h / 15, w, boxHeight), prompt, promptColor);
 }
 
 void CourtWidget::DrawMarker(QPainter& painter, const EventInfo& event) const {
@@ -495,9 +429,10 @@ void CourtWidget::DrawMarker(QPainter& painter, const EventInfo& event) const {
                            result == EventInfo::TwoPointMade;
     const QRect box = MarkerRect(event);
     const QPoint centre = box.center();
-    if (painter.deviceTransform().type() != QTransform::TxNone ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver || !painter.device() ||
-        painter.device()->devicePixelRatioF() != 1.0) {
+    const qreal ratio = markers.devicePixelRatio();
+    if (ratio != qRound(ratio)) {
+        // Copied at a fractional ratio, a marker would not fall on whole
+        // pixels.
         StrokeMarker(painter, shape, twoPoints, centre.x(), centre.y());
         return;
     }
@@ -507,7 +442,8 @@ void CourtWidget::DrawMarker(QPainter& painter, const EventInfo& event) const {
     // the court only in the rounding of blended edge pixels (a few levels).
     QImage& sprite = sprites[shape * 2 + (twoPoints ? 1 : 0)];
     if (sprite.isNull()) {
-        sprite = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        sprite = QImage(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        sprite.setDevicePixelRatio(ratio);
         sprite.fill(Qt::transparent);
         QPainter on(&sprite);
         on.setRenderHint(QPainter::Antialiasing);

@@ -39,8 +39,8 @@ public:
     void SetTeamName(const QString& pTeamName);
 
     // Still written directly by older callers; the drawing compares them
-    // with what its cached picture shows, so a direct write is never missed,
-    // but only the setters request the repaint.
+    // with what its pictures show, so a direct write is never missed, but
+    // only the setters request the repaint.
     int mirrored = 0;
     bool courtSwitched = false;
     QString teamName;
@@ -59,6 +59,7 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The shot court (1 or 2) whose shots this widget draws.
@@ -70,19 +71,23 @@ private:
     // The strip the prompt and its outline may touch.
     QRect PromptBand() const;
 
-    // The picture is kept in `layer`: rebuilt whole when the size, the side,
-    // the team name or an already drawn event changes; extended by one marker
-    // per appended shot; redrawn only in the prompt's strip for a new prompt.
-    void SyncLayer(QImage::Format pFormat);
-    void RebuildLayer();
-    void RedrawBand(const QRect& pBand);
+    QRect NameBox() const;
+    QRect PromptBox() const;
+    QFont TextFont() const;
+    void ShowNameTip();
+
+    // The floor with the court lines (`ground`) and the markers of the log's
+    // first `markerEvents` events (`markers`, clear elsewhere), at the
+    // widget's size and pixel ratio.
+    void SyncPictures();
     void BeginLikeWidget(QPainter& pPainter) const;
-    void DrawCourt(QPainter& pPainter, const QRect& pBand) const;
+    void DrawCourt(QPainter& pPainter) const;
     void DrawMarker(QPainter& pPainter, const EventInfo& pEvent) const;
     enum MarkerShape { Cross, Triangle, Circle };
     static void StrokeMarker(QPainter& pPainter, MarkerShape pShape, bool pTwoPoints, int pX,
                              int pY);
-    // Each kind of marker as stroked on a clear ground, at a device ratio of 1.
+    // Each kind of marker as stroked on a clear ground, at the markers'
+    // pixel ratio.
     mutable QImage sprites[6];
 
     EventInfoList* events;
@@ -93,31 +98,12 @@ private:
     QAction* missAction;
     QAction* blockedAction;
 
-    QImage layer;
-    bool layerStale = true;
-    QSize layerSize;
-    qreal layerRatio = 0;
-    int layerMirrored = 0;
-    int layerCourt = 0;
-    QString layerTeamName;
-    QString layerPrompt;
-    QColor layerPromptColor;
-    // Events of the log, from the first, whose markers the layer holds.
-    int layerEvents = 0;
-
-    // The prompt's strip as it looked under earlier prompts: the operator
-    // goes back and forth between a few, and a long match has hundreds of
-    // markers in the strip to draw again otherwise.
-    struct Band {
-        QString prompt;
-        QColor colour;
-        int events = 0;
-        QImage pixels;
-    };
-    QList<Band> bands;
-    void KeepBand(const QRect& pBand);
-    bool RestoreBand(const QRect& pBand);
-    void DrawMarkersInBand(const QRect& pBand, int pFrom);
+    QImage ground;
+    int groundMirrored = 0;
+    QImage markers;
+    bool markersStale = true;
+    int markersCourt = 0;
+    int markerEvents = 0;
 };
 
 #endif

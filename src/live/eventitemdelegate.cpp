@@ -5,22 +5,19 @@
 #include "core/matchinfo.h"
 #include "core/playerstatsinfo.h"
 #include "core/playerstatsinfolist.h"
-#include "live/layerformat.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QList>
 #include <QPainter>
 #include <QStyle>
-#include <QTextLayout>
-#include <QTextOption>
-#include <QTransform>
-#include <QTreeView>
 #include <cmath>
 #include <limits>
 
 namespace {
+// Times, names, actions and results of the rows on screen and many more.
+constexpr int kMaxTexts = 4096;
+
 enum Column { PeriodColumn = 0, TimeColumn, TeamColumn, PlayerColumn, ActionColumn, ResultColumn };
 
 // What the editor showed when it was opened: the text of a line edit or the
@@ -30,38 +27,6 @@ const char* const kShownProperty = "quorralShown";
 
 void AddResult(QComboBox* combo, const QString& text, int result) {
     combo->addItem(text, result);
-}
-
-// A cell whose text is one line, which is drawn from a kept layout; the
-// others are drawn by the base class.
-bool OneLine(const QStyleOptionViewItem& pOption, const QString& pText) {
-    return !(pOption.features & QStyleOptionViewItem::WrapText) &&
-           !pText.contains(QLatin1Char('\n')) && !pText.contains(QChar::LineSeparator);
-}
-
-// The palette group a cell is drawn with, as the base class picks it.
-QPalette::ColorGroup GroupOf(const QStyleOptionViewItem& pOption) {
-    QPalette::ColorGroup group =
-        pOption.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(pOption.state & QStyle::State_Active)) {
-        group = QPalette::Inactive;
-    }
-    return group;
-}
-
-// The colour of a cell's text.
-QColor TextColour(const QStyleOptionViewItem& pOption) {
-    return pOption.palette.color(GroupOf(pOption), pOption.state & QStyle::State_Selected
-                                                       ? QPalette::HighlightedText
-                                                       : QPalette::Text);
-}
-
-// The room of a cell's text: the cell without the margins of a focus frame.
-QRect TextRoom(const QStyleOptionViewItem& pOption, const QRect& pRect) {
-    const QStyle* style = pOption.widget ? pOption.widget->style() : QApplication::style();
-    const int margin =
-        style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pOption.widget) + 1;
-    return pRect.adjusted(margin, 0, -margin, 0);
 }
 
 } // namespace
@@ -287,19 +252,31 @@ void EventItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOption
     editor->setGeometry(option.rect);
 }
 
+const QStaticText& EventItemDelegate::StaticText(const QString& text, const QFont& font) const {
+    if (font != textsFont || texts.size() > kMaxTexts) {
+        texts.clear();
+        textsFont = font;
+    }
+    auto found = texts.find(text);
+    if (found == texts.end()) {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font);
+        found = texts.insert(text, laidOut);
+    }
+    return *found;
+}
+
 void EventItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-    QStyleOptionViewItem opt = setOptions(index, option);
-    // A check box, an icon or a text that is not the whole cell is laid out
-    // by the base class.
-    if (!opt.showDecorationSelected || index.data(Qt::DecorationRole).isValid() ||
-        index.data(Qt::CheckStateRole).isValid()) {
-        QItemDelegate::paint(painter, option, index);
-        return;
-    }
+    const QStyleOptionViewItem opt = setOptions(index, option);
     const QVariant value = index.data(Qt::DisplayRole);
-    const QString text = value.isValid() && !value.isNull() ? value.toString() : QString();
-    if (PaintKept(painter, opt, index, text)) {
+    const QString text = value.toString();
+    // Without a check box or an icon the base class gives the text the whole
+    // cell; it lays the text out only to find that out.
+    if (!opt.showDecorationSelected || text.isEmpty() || value.userType() != QMetaType::QString ||
+        index.data(Qt::DecorationRole).isValid() || index.data(Qt::CheckStateRole).isValid()) {
+        QItemDelegate::paint(painter, option, index);
         return;
     }
     painter->save();
@@ -312,146 +289,56 @@ void EventItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
-bool EventItemDelegate::PaintKept(QPainter* painter, const QStyleOptionViewItem& option,
-                                  const QModelIndex& index, const QString& text) const {
-    // Only where the copy equals drawing there: on whole pixels, inside the
-    // cell, over a background known to be one colour.
-    const QRect& rect = option.rect;
-    if (!hasClipping() || rect.isEmpty() ||
-        (option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
-        !OneLine(option, text) || !painter->paintEngine() ||
-        painter->paintEngine()->type() != QPaintEngine::Raster || painter->opacity() != 1.0 ||
-        painter->compositionMode() != QPainter::CompositionMode_SourceOver || !painter->device() ||
-        painter->device()->devicePixelRatio() != 1) {
-        return false;
-    }
-    const QTransform transform = painter->deviceTransform();
-    if (transform.type() > QTransform::TxTranslate ||
-        transform.dx() != std::round(transform.dx()) ||
-        transform.dy() != std::round(transform.dy())) {
-        return false;
-    }
-    const QPalette::ColorGroup group = GroupOf(option);
-    const bool selected = option.state & QStyle::State_Selected;
-    auto solid = [](const QBrush& pBrush) {
-        return pBrush.style() == Qt::SolidPattern && pBrush.color().alpha() == 255;
-    };
-    QColor under;
-    if (selected) {
-        // The cell fills itself with the highlight first.
-        const QBrush& fill = option.palette.brush(group, QPalette::Highlight);
-        if (!solid(fill)) {
-            return false;
-        }
-        under = fill.color();
-    } else {
-        // Under a plain row of a flat list lies the list's own background,
-        // which Qt fills in before the rows are drawn.
-        const auto* view = qobject_cast<const QTreeView*>(option.widget);
-        if (!view || view->alternatingRowColors() || view->rootIsDecorated() ||
-            (option.features & QStyleOptionViewItem::Alternate) ||
-            index.data(Qt::BackgroundRole).isValid() ||
-            qstrcmp(view->style()->metaObject()->className(), "QFusionStyle") != 0 ||
-            !view->viewport()->autoFillBackground()) {
-            return false;
-        }
-        const QWidget* port = view->viewport();
-        const QBrush& fill = port->palette().brush(port->backgroundRole());
-        if (!solid(fill)) {
-            return false;
-        }
-        under = fill.color();
-    }
-    const KeptTextLayouts::LaidOutText* laidOut = nullptr;
-    if (!text.isEmpty()) {
-        laidOut = LayoutFor(option, text, TextRoom(option, rect).size());
-    }
-    const QColor pen = TextColour(option);
-    const KeptCellPictures::Key key{layouts.Generation(),
-                                    laidOut,
-                                    rect.size(),
-                                    under.rgba(),
-                                    pen.rgba(),
-                                    int(LayerFormat(*painter)),
-                                    int(painter->renderHints())};
-    const QImage& picture = pictures.Get(key, [&](QImage& pPicture) {
-        QPainter cell(&pPicture);
-        cell.setRenderHints(painter->renderHints());
-        cell.translate(-rect.topLeft());
-        drawBackground(&cell, option, index);
-        drawDisplay(&cell, option, rect, text);
-    });
-    painter->drawImage(rect.topLeft(), picture);
-    return true;
-}
-
 void EventItemDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QRect& rect, const QString& text) const {
-    if (!OneLine(option, text)) {
+    if ((option.features & QStyleOptionViewItem::WrapText) ||
+        (option.state & QStyle::State_Editing) || option.direction != Qt::LeftToRight ||
+        text.contains(QLatin1Char('\n')) || text.contains(QChar::LineSeparator)) {
         QItemDelegate::drawDisplay(painter, option, rect, text);
         return;
     }
-    const QPalette::ColorGroup group = GroupOf(option);
-    if (option.state & QStyle::State_Selected) {
+    // The base class's colours, margins and vertical centring.
+    QPalette::ColorGroup group =
+        option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) {
+        group = QPalette::Inactive;
+    }
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected) {
         painter->fillRect(rect, option.palette.brush(group, QPalette::Highlight));
     }
-    painter->setPen(TextColour(option));
+    painter->setPen(
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     if (text.isEmpty()) {
         return;
     }
-    if (option.state & QStyle::State_Editing) {
-        painter->save();
-        painter->setPen(option.palette.color(group, QPalette::Text));
-        painter->drawRect(rect.adjusted(0, 0, -1, -1));
-        painter->restore();
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = rect.adjusted(margin, 0, -margin, 0);
+    const QFontMetricsF metrics(option.font);
+    // The height of the base class's line, rounded up as a text line is.
+    const int height = int(std::ceil(metrics.ascent() + metrics.descent()));
+    const QStaticText* shown = &StaticText(text, option.font);
+    if (shown->size().width() > textRect.width() || height > textRect.height()) {
+        shown =
+            &StaticText(option.fontMetrics.elidedText(text, option.textElideMode, textRect.width()),
+                        option.font);
     }
-    const QRect textRect = TextRoom(option, rect);
-    const KeptTextLayouts::LaidOutText* laidOut = LayoutFor(option, text, textRect.size());
-    const QSize layoutSize(textRect.width(), int(laidOut->size.height()));
-    const QRect layoutRect =
-        QStyle::alignedRect(option.direction, option.displayAlignment, layoutSize, textRect);
-    const bool overflows =
-        textRect.width() < laidOut->size.width() || textRect.height() < laidOut->size.height();
-    const bool clip = !hasClipping() && overflows;
+    const QRect layoutRect = QStyle::alignedRect(option.direction, option.displayAlignment,
+                                                 QSize(textRect.width(), height), textRect);
+    const bool clip =
+        !hasClipping() && (shown->size().width() > textRect.width() || height > textRect.height());
     if (clip) {
         painter->save();
         painter->setClipRect(layoutRect);
     }
-    for (const QGlyphRun& run : laidOut->runs) {
-        painter->drawGlyphRun(layoutRect.topLeft(), run);
-    }
+    painter->setFont(option.font);
+    // A static text puts the font's leading above its line; the base class's
+    // line has none.
+    const qreal leading = qMax(qreal(0), metrics.leading());
+    painter->drawStaticText(QPointF(layoutRect.left(), layoutRect.top() - leading), *shown);
     if (clip) {
         painter->restore();
     }
-}
-
-QSize EventItemDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const {
-    return sizes.Get(option, index, [&] { return QItemDelegate::sizeHint(option, index); });
-}
-
-const KeptTextLayouts::LaidOutText* EventItemDelegate::LayoutFor(const QStyleOptionViewItem& option,
-                                                                 const QString& text,
-                                                                 const QSize& room) const {
-    const int width = room.width();
-    const Qt::Alignment alignment =
-        QStyle::visualAlignment(option.direction, option.displayAlignment);
-    const qint64 flags =
-        int(alignment) | int(option.direction) << 16 | int(option.textElideMode) << 20;
-    return layouts.Get(text, option.font, room, flags, [&](KeptTextLayouts::LaidOutText* pOut) {
-        QTextOption textOption;
-        textOption.setWrapMode(QTextOption::ManualWrap);
-        textOption.setTextDirection(option.direction);
-        textOption.setAlignment(alignment);
-        QTextLayout layout;
-        layout.setTextOption(textOption);
-        layout.setFont(option.font);
-        layout.setText(text);
-        pOut->size = KeptTextLayouts::LayOutLines(layout, width);
-        if (width < pOut->size.width() || room.height() < pOut->size.height()) {
-            layout.setText(option.fontMetrics.elidedText(text, option.textElideMode, width));
-            pOut->size = KeptTextLayouts::LayOutLines(layout, width);
-        }
-        pOut->runs = layout.glyphRuns();
-    });
 }

@@ -2,12 +2,11 @@
 #define QUORRAL_EVENTITEMDELEGATE_H
 
 #include "core/teaminfo.h"
-#include "live/keptcellpictures.h"
-#include "live/keptcellsizes.h"
-#include "live/kepttextlayouts.h"
 
+#include <QFont>
+#include <QHash>
 #include <QItemDelegate>
-#include <QSize>
+#include <QStaticText>
 
 class EventInfoList;
 class MatchInfo;
@@ -30,32 +29,21 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
 
-    // The list draws many rows at once (opened, scrolled, a column resized)
-    // and laying out each cell's text anew was most of that cost. A plain
-    // text cell is painted as the base class paints it, from a text layout
-    // kept per text, font and width.
+    // A one-line text cell is drawn as the base class draws it, from a
+    // static text kept per text: every new event repaints the whole list,
+    // and laying out each visible cell's text anew (to place it, then to
+    // draw it) was most of an input's cost.
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
-
-    // The list asks for its first row's size at every layout (every new
-    // event); the size of a plain text cell is kept per text, font, cell and
-    // layout options.
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
     void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
                      const QString& text) const override;
 
 private:
-    // Paints a plain text cell from its kept picture when a copy of it
-    // equals drawing it there; false when the cell is to be drawn.
-    bool PaintKept(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-                   const QString& text) const;
-    const KeptTextLayouts::LaidOutText* LayoutFor(const QStyleOptionViewItem& option,
-                                                  const QString& text, const QSize& room) const;
-    mutable KeptTextLayouts layouts;
-    mutable KeptCellSizes sizes;
-    mutable KeptCellPictures pictures;
+    const QStaticText& StaticText(const QString& text, const QFont& font) const;
+    mutable QHash<QString, QStaticText> texts;
+    mutable QFont textsFont;
 
     EventInfoList* events;
     MatchInfo* match;

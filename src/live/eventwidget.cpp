@@ -7,9 +7,8 @@
 #include "core/msgbox.h"
 #include "core/playerinfo.h"
 #include "core/teaminfo.h"
+#include "live/cuttexttips.h"
 #include "live/eventitemdelegate.h"
-#include "live/eventtree.h"
-#include "live/iconcache.h"
 #include "live/itemtext.h"
 
 #include <QAbstractItemDelegate>
@@ -17,6 +16,9 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -27,17 +29,99 @@ const Qt::ItemFlags kItemFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt:
 constexpr int kItemPadding = 14;
 // Room around a header's text: its margins and the sort indicator.
 constexpr int kHeaderPadding = 24;
+// The widest team and player columns, in average characters.
+constexpr int kMostTeamChars = 24;
+constexpr int kMostPlayerChars = 28;
+
+int MostChars(int pColumn) {
+    return pColumn == 2 ? kMostTeamChars : pColumn == 3 ? kMostPlayerChars : -1;
+}
 
 QTreeWidgetItem* NewItem() {
     auto* item = new QTreeWidgetItem();
     item->setFlags(kItemFlags);
     return item;
 }
+
+// Every new row grows the range of the list's scroll bar, and then the list
+// scrolls to the row; in a long match the handle is at its smallest and at
+// the end already, and drawing the bar again was a good part of an input.
+// So the bar compares what it shows once both changes are done, and repaints
+// only when its handle moved or an end was reached or left.
+class ListScrollBar : public QScrollBar {
+public:
+    ListScrollBar(Qt::Orientation pOrientation, QWidget* pParent)
+        : QScrollBar(pOrientation, pParent) {}
+
+protected:
+    void sliderChange(SliderChange pChange) override {
+        if (!painted || isSliderDown() || pChange == SliderOrientationChange) {
+            QScrollBar::sliderChange(pChange);
+            return;
+        }
+        if (!checkPosted) {
+            checkPosted = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    checkPosted = false;
+                    const QList<int> now = Look();
+                    if (now == shown) {
+                        return;
+                    }
+                    // A moved handle changes only the bar about its old and
+                    // new place: the groove under it is drawn the same
+                    // wherever the handle is. Qt shares a fill of many lines
+                    // out among its threads and waits for them, and for a
+                    // bar a few pixels wide that waiting was most of a paint.
+                    if (now.mid(4) == shown.mid(4)) {
+                        const QRect moved = Handle(now).united(Handle(shown));
+                        update(
+                            moved.adjusted(-kHandleEdge, -kHandleEdge, kHandleEdge, kHandleEdge));
+                    } else {
+                        update();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+    void paintEvent(QPaintEvent* pEvent) override {
+        shown = Look();
+        painted = true;
+        QScrollBar::paintEvent(pEvent);
+    }
+
+private:
+    // Lines beyond the handle's rectangle that its drawing may touch.
+    static constexpr int kHandleEdge = 3;
+
+    QList<int> Look() const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect handle = style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarSlider, this);
+        return {handle.x(),
+                handle.y(),
+                handle.width(),
+                handle.height(),
+                value() == minimum() ? 1 : 0,
+                value() == maximum() ? 1 : 0};
+    }
+
+    static QRect Handle(const QList<int>& pLook) {
+        return QRect(pLook.at(0), pLook.at(1), pLook.at(2), pLook.at(3));
+    }
+
+    QList<int> shown;
+    bool painted = false;
+    bool checkPosted = false;
+};
 } // namespace
 
 EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* match,
                          PlayerStatsInfoList* team1Stats, PlayerStatsInfoList* team2Stats)
-    : QWidget(parent), events(events), eventTree(new EventTree(this)) {
+    : QWidget(parent), events(events), eventTree(new QTreeWidget(this)) {
     connect(events, &EventInfoList::OnEventAppended, this, &EventWidget::DoEventAppended);
     connect(events, &EventInfoList::OnEventModified, this, &EventWidget::DoEventModified);
     connect(events, &EventInfoList::OnEventRemoved, this, &EventWidget::DoEventRemoved);
@@ -47,6 +131,8 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(eventTree);
 
+    eventTree->setVerticalScrollBar(new ListScrollBar(Qt::Vertical, eventTree));
+    eventTree->setHorizontalScrollBar(new ListScrollBar(Qt::Horizontal, eventTree));
     eventTree->setRootIsDecorated(false);
     // Every row is one line of the same font: the rows' layout need not ask
     // each of them for its height, which walks the whole log on a change.
@@ -58,7 +144,7 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
     // The menu is opened by our own slot rather than by Qt::ActionsContextMenu,
     // so that it knows which row was pointed at.
     removeAction =
-        new QAction(CachedIcon(QStringLiteral(":/images/editdelete.png")), tr("Remove"), this);
+        new QAction(QIcon(QStringLiteral(":/images/editdelete.png")), tr("Remove"), this);
     connect(removeAction, &QAction::triggered, this, &EventWidget::DoRemoveEvent);
     eventTree->addAction(removeAction);
     contextMenu = new QMenu(this);
@@ -80,6 +166,7 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
     connect(eventTree, &QWidget::customContextMenuRequested, this, &EventWidget::DoContextMenu);
 
     eventTree->setItemDelegate(new EventItemDelegate(this, events, match, team1Stats, team2Stats));
+    CutTextTips::Install(eventTree);
 
     // The names of both teams and their players, read once: a row takes
     // them from here instead of two lookups in the database.
@@ -156,12 +243,18 @@ void EventWidget::FitColumns() {
         for (const QString& text : std::as_const(texts[column])) {
             width = qMax(width, itemMetrics.horizontalAdvance(text) + kItemPadding);
         }
+        if (MostChars(column) > 0) {
+            width = qMin(width, MostColumnWidth(eventTree, MostChars(column)));
+        }
         header->resizeSection(column, width);
     }
 }
 
 void EventWidget::FitText(int pColumn, const QString& pText) {
-    const int width = QFontMetrics(eventTree->font()).horizontalAdvance(pText) + kItemPadding;
+    int width = QFontMetrics(eventTree->font()).horizontalAdvance(pText) + kItemPadding;
+    if (MostChars(pColumn) > 0) {
+        width = qMin(width, MostColumnWidth(eventTree, MostChars(pColumn)));
+    }
     if (width > eventTree->header()->sectionSize(pColumn)) {
         eventTree->header()->resizeSection(pColumn, width);
     }

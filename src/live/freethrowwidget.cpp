@@ -9,6 +9,10 @@ FreeThrowWidget::FreeThrowWidget(QWidget* parent)
     setupUi(this);
     // Names come from imports and the score system: never interpret them.
     lblPlayerName->setTextFormat(Qt::PlainText);
+    // A long name is elided to the panel's width (see ShowName), never
+    // widening the panel beyond the court it covers.
+    lblPlayerName->setSizePolicy(QSizePolicy::Ignored,
+                                 lblPlayerName->sizePolicy().verticalPolicy());
 
     connect(btn_1st_made, &QPushButton::clicked, this, &FreeThrowWidget::DoMade);
     connect(btn_2st_made, &QPushButton::clicked, this, &FreeThrowWidget::DoMade);
@@ -46,18 +50,34 @@ void FreeThrowWidget::SetPlayer(int pPlayerId, int pTeamId, int pSide) {
         PlayerInfo player;
         if (!PlayerInfo::Load(playerId, &player)) {
             MsgBox::ShowCritical(this, tr("Error when load player info."));
-            lblPlayerName->setText(QStringLiteral(""));
+            ShowName(QString());
         } else {
-            lblPlayerName->setText(player.GetPlayerName());
+            ShowName(player.GetPlayerName());
         }
     } else if (teamId >= 0) {
         TeamInfo team;
         if (!TeamInfo::Load(teamId, &team)) {
             MsgBox::ShowCritical(this, tr("Error when load team info."));
-            lblPlayerName->setText(QStringLiteral(""));
+            ShowName(QString());
         } else {
-            lblPlayerName->setText(team.GetTeamName());
+            ShowName(team.GetTeamName());
         }
+    }
+}
+
+void FreeThrowWidget::ShowName(const QString& pName) {
+    name = pName;
+    const QMargins margins = verticalLayout_2->contentsMargins();
+    const int room = qMax(0, width() - margins.left() - margins.right());
+    const QString shown = lblPlayerName->fontMetrics().elidedText(name, Qt::ElideRight, room);
+    lblPlayerName->setText(shown.isEmpty() ? QStringLiteral("") : shown);
+    lblPlayerName->setToolTip(shown == name ? QString() : name);
+}
+
+void FreeThrowWidget::resizeEvent(QResizeEvent* pEvent) {
+    QWidget::resizeEvent(pEvent);
+    if (!name.isNull()) {
+        ShowName(name);
     }
 }
 

@@ -27,7 +27,12 @@ public slots:
     void DoViolation();
     void DoDone();
 
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
 private:
+    // The name as wide as the panel, elided, the whole name as tool tip.
+    void ShowName(const QString& pName);
     // Disables the row of the sending button (one of the three given) and
     // reports the result.
     void Record(QPushButton* row1, QPushButton* row2, QPushButton* row3,
@@ -37,6 +42,7 @@ private:
     int side;
     int teamId;
     int playerId;
+    QString name;
 };
 
 #endif

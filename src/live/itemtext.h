@@ -1,7 +1,9 @@
 #ifndef QUORRAL_ITEMTEXT_H
 #define QUORRAL_ITEMTEXT_H
 
+#include <QFontMetrics>
 #include <QString>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QVariant>
 
@@ -23,6 +25,20 @@ inline void SetItemData(QTreeWidgetItem* pItem, int pColumn, int pRole, const QV
     const QVariant held = pItem->data(pColumn, pRole);
     if (!held.isValid() || held != pValue) {
         pItem->setData(pColumn, pRole, pValue);
+    }
+}
+
+// A column is never wider than pChars average characters of the table's font:
+// a name of a thousand characters would push the columns beside it, and the
+// tables beside the table, out of sight. A longer text is elided.
+inline int MostColumnWidth(const QTreeWidget* pTree, int pChars) {
+    return QFontMetrics(pTree->font()).averageCharWidth() * pChars;
+}
+
+inline void CapColumnWidth(QTreeWidget* pTree, int pColumn, int pChars) {
+    const int most = MostColumnWidth(pTree, pChars);
+    if (pTree->columnWidth(pColumn) > most) {
+        pTree->setColumnWidth(pColumn, most);
     }
 }
 

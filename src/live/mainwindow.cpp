@@ -19,7 +19,6 @@
 #include "live/actionbuttonwidget.h"
 #include "live/eventwidget.h"
 #include "live/freethrowwidget.h"
-#include "live/iconcache.h"
 #include "live/matchcontroller.h"
 #include "live/pendingaction.h"
 #include "live/periodscorewidget.h"
@@ -27,7 +26,6 @@
 #include "live/playerstatswidget.h"
 #include "live/quickguidewidget.h"
 #include "live/scoreboardwidget.h"
-#include "live/steadyfocusbuttons.h"
 #include "live/systemstatuswidget.h"
 #include "live/teambuttonwidget.h"
 #include "live/teamscoreeditwidget.h"
@@ -76,7 +74,7 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
             &MainWindow::DoCptTimerTimeChanged);
 
     setWindowTitle(tr("Quorral - %1").arg(Version::Text()) + QStringLiteral(" - ") + seasonName);
-    setWindowIcon(CachedIcon(QStringLiteral(":/icons/Basketball.ico")));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/Basketball.ico")));
 
     connect(eventInfoList, &EventInfoList::OnEventAppended, this, &MainWindow::DoEventAppended);
     connect(eventInfoList, &EventInfoList::OnEventModified, this, &MainWindow::DoEventModified);
@@ -93,7 +91,6 @@ MainWindow::MainWindow(MatchController* pMatchController, const QString& pSeason
         return;
     }
     CreateActions();
-    (new SteadyFocusButtons(this))->WatchAll(this);
     liveData = new LiveData(seasonName, cptTimerManager, shtTimerManager, matchInfo, team1List,
                             team2List, eventInfoList);
     connect(scorer, &MatchScorer::OnLineupChanged, this, &MainWindow::RefreshTeamWidgets);
@@ -265,7 +262,7 @@ QAction* MainWindow::AddAction(QMenu* pMenu, const QString& pText, const QString
                                const QKeySequence& pShortcut, void (MainWindow::*pSlot)()) {
     QAction* action = new QAction(pText, this);
     if (!pIcon.isEmpty()) {
-        action->setIcon(CachedIcon(pIcon));
+        action->setIcon(QIcon(pIcon));
     }
     if (!pShortcut.isEmpty()) {
         action->setShortcut(pShortcut);

@@ -1,13 +1,17 @@
 #include "live/periodscorewidget.h"
 
 #include "core/matchinfo.h"
+#include "live/cuttexttips.h"
 #include "live/itemtext.h"
-#include "live/kepthintheader.h"
-#include "live/keptsizedelegate.h"
 
 #include <QStringList>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+// The fewest characters of a team name the table keeps room for.
+constexpr int kLeastNameChars = 6;
+} // namespace
 
 PeriodScoreWidget::PeriodScoreWidget(QWidget* parent, int pPeriodNumbers, MatchInfo* pMatch)
     : QWidget(parent), periodNumbers(pPeriodNumbers), match(pMatch) {
@@ -19,11 +23,10 @@ PeriodScoreWidget::PeriodScoreWidget(QWidget* parent, int pPeriodNumbers, MatchI
     layout->setContentsMargins(0, 0, 0, 0);
     scoreTree = new QTreeWidget(this);
     scoreTree->setObjectName(QStringLiteral("scoreTree"));
-    scoreTree->setHeader(new KeptHintHeader(scoreTree->header(), scoreTree));
     scoreTree->setRootIsDecorated(false);
     scoreTree->setUniformRowHeights(true);
-    scoreTree->setItemDelegate(new KeptSizeDelegate(scoreTree));
     layout->addWidget(scoreTree);
+    CutTextTips::Install(scoreTree);
 
     // The names are taken once; the table does not follow later renames.
     auto* team1 = new QTreeWidgetItem(scoreTree);
@@ -54,7 +57,36 @@ void PeriodScoreWidget::DoMatchPeriodModified() {
     for (int c = 0; c <= n; ++c) {
         scoreTree->resizeColumnToContents(c);
     }
+    FitTeamColumn();
     DoMatchPeriodScoreModified();
+}
+
+void PeriodScoreWidget::FitTeamColumn() {
+    // Shown, the period columns keep their room: a long team name gives way
+    // (elided) down to a few characters.
+    if (!isVisible()) {
+        return;
+    }
+    scoreTree->resizeColumnToContents(0);
+    int periods = 0;
+    for (int c = 1; c < scoreTree->columnCount(); ++c) {
+        periods += scoreTree->columnWidth(c);
+    }
+    const int room =
+        qMax(MostColumnWidth(scoreTree, kLeastNameChars), scoreTree->viewport()->width() - periods);
+    if (scoreTree->columnWidth(0) > room) {
+        scoreTree->setColumnWidth(0, room);
+    }
+}
+
+void PeriodScoreWidget::resizeEvent(QResizeEvent* pEvent) {
+    QWidget::resizeEvent(pEvent);
+    FitTeamColumn();
+}
+
+void PeriodScoreWidget::showEvent(QShowEvent* pEvent) {
+    QWidget::showEvent(pEvent);
+    FitTeamColumn();
 }
 
 void PeriodScoreWidget::DoMatchPeriodScoreModified() {

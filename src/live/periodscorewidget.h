@@ -17,8 +17,13 @@ public slots:
     void DoMatchPeriodModified();
     void DoMatchPeriodScoreModified();
 
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+
 private:
     int ColumnPeriods() const;
+    void FitTeamColumn();
 
     int periodNumbers;
     MatchInfo* match;

@@ -2,12 +2,12 @@
 #define QUORRAL_PLAYERBUTTON_H
 
 #include <QPushButton>
-#include <QSize>
 
 class QPaintEvent;
-class QStyleOptionButton;
 
-// A push button that stands for one player.
+// A push button that stands for one player. A text too long for the button
+// (a long name, a long number) is shown elided, the whole text going to the
+// tool tip.
 class PlayerButton : public QPushButton {
     Q_OBJECT
 public:
@@ -15,22 +15,11 @@ public:
 
     void Clear();
 
-    // The push button's size, with the text measured once per text and
-    // font: a lineup change gives the buttons new texts, a new colour makes
-    // the push button measure its text again, and the same few texts come
-    // back all game.
-    QSize sizeHint() const override;
-
     // Read and written directly by the owners; -1 for none.
     int playerId;
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
-    // Paints the button as the push button paints itself with pOption. A
-    // one-line label is laid out once (see ButtonTextFit::LabelIn) and drawn
-    // where and as the style draws it: laying the text out was most of a
-    // button's paint, and the same few texts are painted all game.
-    void PaintButton(const QStyleOptionButton& pOption);
 };
 
 #endif

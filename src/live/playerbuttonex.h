@@ -7,7 +7,6 @@
 #include <QString>
 
 class QMouseEvent;
-class QPaintEvent;
 
 // A player button that tells left from right clicks and shows whether its
 // player is on court.
@@ -29,21 +28,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The palette the style is handed at a paint: the button's own, with
-    // the shades that the style sheet derives from its background already
-    // in it, as one object shared by every button of the same colours.
-    static QPalette PaintPalette(const QPalette& pPalette);
-
-    // The palette last handed to the style, and the cache key of the
-    // button's palette it was made from: finding the shared palette compares
-    // whole palettes, and the button's changes only with its colour.
-    QPalette paintPalette;
-    qint64 paintPaletteFrom = 0;
-    bool hasPaintPalette = false;
-
     QPalette savedPalette;
     QString normalStyle; // the style sheet of state 1
     int state;

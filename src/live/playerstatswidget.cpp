@@ -2,9 +2,8 @@
 
 #include "core/playerstatsinfo.h"
 #include "core/playerstatsinfolist.h"
+#include "live/cuttexttips.h"
 #include "live/itemtext.h"
-#include "live/kepthintheader.h"
-#include "live/keptsizedelegate.h"
 #include "live/playerstatseditdialog.h"
 
 #include <QAction>
@@ -13,6 +12,10 @@
 #include <QVBoxLayout>
 
 namespace {
+// The widest number and name columns, in average characters.
+constexpr int kMostNumberChars = 6;
+constexpr int kMostNameChars = 24;
+
 // The figures the editor offers. Only those the operator changed go back:
 // the entry may have moved on while the dialog was open (time on court
 // added when the clock ran out, an event from the score link).
@@ -49,10 +52,8 @@ PlayerStatsWidget::PlayerStatsWidget(QWidget* parent, PlayerStatsInfoList* stats
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(statsTree);
 
-    statsTree->setHeader(new KeptHintHeader(statsTree->header(), statsTree));
     statsTree->setRootIsDecorated(false);
     statsTree->setUniformRowHeights(true);
-    statsTree->setItemDelegate(new KeptSizeDelegate(statsTree));
     statsTree->setColumnCount(6);
     statsTree->setHeaderLabels(
         {tr("#"), tr("Player Name"), tr("Pts"), tr("Ast"), tr("Reb"), tr("Fl")});
@@ -74,8 +75,12 @@ PlayerStatsWidget::PlayerStatsWidget(QWidget* parent, PlayerStatsInfoList* stats
     int width = 0;
     for (int column = 0; column < statsTree->columnCount(); ++column) {
         statsTree->resizeColumnToContents(column);
+        if (column == 0 || column == 1) {
+            CapColumnWidth(statsTree, column, column == 0 ? kMostNumberChars : kMostNameChars);
+        }
         width += statsTree->columnWidth(column);
     }
+    CutTextTips::Install(statsTree);
     resize(width + 25, 100);
 }
 

@@ -4,8 +4,11 @@
 #include "live/buttontext.h"
 #include "live/playerbutton.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -23,6 +26,7 @@ void TeamButtonWidget::SetupUi() {
     teamButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
     teamButton->setFixedWidth(30);
     connect(teamButton, &QPushButton::clicked, this, &TeamButtonWidget::DoTeamButtonClicked);
+    teamButton->installEventFilter(this);
 
     playerLayout = new QVBoxLayout();
     for (int i = 0; i < playerCount; ++i) {
@@ -55,16 +59,50 @@ void TeamButtonWidget::SetMirrored(bool pMirrored) {
 }
 
 void TeamButtonWidget::SetTeamName(const QString& name) {
+    teamName = name;
+    ShowTeamName();
+}
+
+void TeamButtonWidget::ShowTeamName() {
     // One code point per line: a surrogate pair stays together.
-    QString text;
-    const int length = name.size();
+    QStringList lines;
+    const int length = teamName.size();
     for (int i = 0; i < length; ++i) {
-        text += name.at(i);
-        if (name.at(i).isHighSurrogate() && i + 1 < length && name.at(i + 1).isLowSurrogate())
-            text += name.at(++i);
-        text += QLatin1Char('\n');
+        QString line = teamName.at(i);
+        if (teamName.at(i).isHighSurrogate() && i + 1 < length &&
+            teamName.at(i + 1).isLowSurrogate())
+            line += teamName.at(++i);
+        lines << line;
+    }
+    // Only a button the layout has placed tells how many lines it holds.
+    QString tip;
+    if (teamButton->isVisible()) {
+        const QFontMetrics metrics(teamButton->font());
+        const int margin =
+            teamButton->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, teamButton);
+        const int room = qMax(1, (teamButton->height() - 2 * margin) / metrics.lineSpacing());
+        if (lines.size() > room) {
+            lines = lines.mid(0, room - 1);
+            lines << QStringLiteral("\u2026");
+            tip = teamName;
+        }
+    }
+    QString text;
+    for (const QString& line : std::as_const(lines)) {
+        text += line + QLatin1Char('\n');
     }
     teamButton->setText(PlainButtonText(text));
+    if (teamButton->toolTip() != tip) {
+        teamButton->setToolTip(tip);
+    }
+}
+
+bool TeamButtonWidget::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == teamButton &&
+        (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Show)) {
+        ShowTeamName();
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void TeamButtonWidget::UpdatePlayers() {

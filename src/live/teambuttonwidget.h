@@ -29,6 +29,9 @@ public:
 signals:
     void OnPlayerSelected(int pTeamId, int pPlayerId);
 
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 public slots:
     void DoTeamButtonClicked();
     void DoPlayerButtonClicked();
@@ -36,6 +39,9 @@ public slots:
 private:
     void SetupUi();
     void PlaceItems();
+    // The name one character a line, as many as the shown button holds; the
+    // rest gives way to an ellipsis and the whole name goes to the tool tip.
+    void ShowTeamName();
 
     int mirrored;
     int teamId;
@@ -45,6 +51,7 @@ private:
     QPushButton* teamButton;
     QVBoxLayout* playerLayout;
     QList<PlayerButton*> playerButtons;
+    QString teamName;
 };
 
 #endif

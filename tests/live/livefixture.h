@@ -34,6 +34,34 @@ inline std::unique_ptr<MatchController> Open(int matchId) {
     return controller;
 }
 
+// Names of 1000 characters and numbers of 50 digits for team 1 and its
+// players, and a long name for team 2, stored before the match is opened.
+inline void UseLongNames(const Match& m) {
+    const QString longName = QStringLiteral("Longname").repeated(125);
+    QSqlQuery query;
+    query.prepare(QStringLiteral("UPDATE team SET teamname=? WHERE teamid=?"));
+    query.addBindValue(QStringLiteral("T1 ") + longName);
+    query.addBindValue(m.team1Id);
+    query.exec();
+    query.prepare(QStringLiteral("UPDATE team SET teamname=? WHERE teamid=?"));
+    query.addBindValue(QStringLiteral("T2 ") + longName);
+    query.addBindValue(m.team2Id);
+    query.exec();
+    query.prepare(QStringLiteral("UPDATE match SET team1name=?, team2name=? WHERE matchid=?"));
+    query.addBindValue(QStringLiteral("T1 ") + longName);
+    query.addBindValue(QStringLiteral("T2 ") + longName);
+    query.addBindValue(m.matchId);
+    query.exec();
+    for (int i = 0; i < m.players1.size(); ++i) {
+        query.prepare(
+            QStringLiteral("UPDATE player SET playername=?, playernumber=? WHERE playerid=?"));
+        query.addBindValue(QStringLiteral("P%1 ").arg(i) + longName);
+        query.addBindValue(QString::number(i + 1) + QStringLiteral("0").repeated(49));
+        query.addBindValue(m.players1.at(i));
+        query.exec();
+    }
+}
+
 inline void SetClock(MainWindow* window, int tenths) {
     window->DoCptTimerTimeChanged(CptTimerRunning, tenths, CptTimerCountDown);
 }

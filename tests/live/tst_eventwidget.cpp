@@ -1,9 +1,7 @@
-#include "cellsizes.h"
 #include "core/db.h"
 #include "core/matchstore.h"
 #include "core/seasoninfo.h"
 #include "live/eventitemdelegate.h"
-#include "live/eventtree.h"
 #include "live/eventwidget.h"
 #include "quorraltest.h"
 #include "tablesfixture.h"
@@ -291,72 +289,15 @@ private slots:
         }
     }
 
-    // The list asks its delegate for a row's size at every layout; a kept
-    // size must be the plain delegate's, for each kind of cell, asked twice.
-    void cellSizesAreThePlainDelegates_data() {
-        QTest::addColumn<QVariant>("display");
-        QTest::addColumn<QVariant>("font");
-        QTest::addColumn<bool>("icon");
-        QTest::addColumn<bool>("wrap");
-        QTest::addColumn<int>("width");
-        QTest::newRow("text") << QVariant(QStringLiteral("Two points made")) << QVariant() << false
-                              << false << 80;
-        QTest::newRow("another text, same cell")
-            << QVariant(QStringLiteral("Steal")) << QVariant() << false << false << 80;
-        QTest::newRow("empty") << QVariant(QString()) << QVariant() << false << false << 80;
-        QTest::newRow("no text") << QVariant() << QVariant() << false << false << 80;
-        QTest::newRow("two lines")
-            << QVariant(QStringLiteral("Period\nend")) << QVariant() << false << false << 80;
-        QTest::newRow("wrapped in a narrow cell")
-            << QVariant(QStringLiteral("Three points blocked")) << QVariant() << false << true
-            << 40;
-        QTest::newRow("a number") << QVariant(12.5) << QVariant() << false << false << 80;
-        QTest::newRow("a font of its own")
-            << QVariant(QStringLiteral("Foul")) << QVariant(QFont(QStringLiteral("Serif"), 30))
-            << false << false << 80;
-        QTest::newRow("an icon") << QVariant(QStringLiteral("Foul")) << QVariant() << true << false
-                                 << 80;
-    }
-
-    void cellSizesAreThePlainDelegates() {
-        QFETCH(QVariant, display);
-        QFETCH(QVariant, font);
-        QFETCH(bool, icon);
-        QFETCH(bool, wrap);
-        QFETCH(int, width);
-        auto widget = NewWidget();
-        QTreeWidget* tree = widget->GetEventTree();
-        QTreeWidgetItem* item = new QTreeWidgetItem(tree);
-        // The cell first holds another text, so a size kept for it must not
-        // answer for the new one.
-        item->setData(4, Qt::DisplayRole, QStringLiteral("Substitution out"));
-        QItemDelegate plain;
-        CompareCellSizes(tree, tree->model()->index(0, 4), plain, CellOption(tree, width, wrap),
-                         [&] {
-                             item->setData(4, Qt::DisplayRole, display);
-                             item->setData(4, Qt::FontRole, font);
-                             if (icon) {
-                                 QPixmap pixmap(16, 16);
-                                 pixmap.fill(Qt::red);
-                                 item->setData(4, Qt::DecorationRole, pixmap);
-                             }
-                         });
-    }
-
-    // A new row repaints the scroll bar only when its handle moves; what the
-    // window then shows is the list painted whole.
     // A new row changes the bars' ranges; in a long match their handles stay
-    // put. A list too narrow for its columns shows both bars, and the scroll
-    // area raises both above the rows whenever it lays them out, which
-    // repaints them: they then copy their kept picture, and nothing under
-    // them is painted.
+    // put and the bars are not drawn again. What the window then shows is
+    // the list painted whole.
     void newRowsRepaintTheBarWhenItMoves_data() {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("barMoves");
         QTest::newRow("a few rows: the handle shrinks") << 30 << 700 << true;
         QTest::newRow("a long match: the handle stays") << 1500 << 700 << false;
-        QTest::newRow("a long match, both bars shown") << 1500 << 260 << false;
     }
 
     void newRowsRepaintTheBarWhenItMoves() {
@@ -409,8 +350,6 @@ private slots:
             }
         } counter;
         counter.paints = &paints;
-        QWidget* header = tree->header()->viewport();
-        header->installEventFilter(&counter);
         tree->installEventFilter(&counter);
         widget->installEventFilter(&counter);
         style.drawn.clear();
@@ -422,8 +361,6 @@ private slots:
         QCOMPARE(tree->topLevelItemCount(), rows + 3);
         QCOMPARE(style.drawn.value(tree->verticalScrollBar()) > 0, barMoves);
         if (!barMoves) {
-            // New rows change none of the columns.
-            QCOMPARE(paints.value(header), 0);
             QCOMPARE(style.drawn.value(tree->horizontalScrollBar()), 0);
             // What lies under the bars is covered by them.
             QCOMPARE(paints.value(tree), 0);
@@ -452,73 +389,10 @@ private slots:
         }
     }
 
-    // The list's bars paint from a picture they keep, drawn in bands; it
-    // must be what the style draws for a plain bar of the same place and
-    // state, for handles long and short, at either end, across and down.
-    void barsPaintAsAPlainBar_data() {
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::addColumn<bool>("atTop");
-        QTest::newRow("a few rows, a long handle") << 60 << 700 << 500 << false;
-        QTest::newRow("a long match, a short handle") << 600 << 700 << 500 << false;
-        QTest::newRow("at the top") << 600 << 700 << 500 << true;
-        QTest::newRow("both bars, a low list") << 600 << 260 << 230 << false;
-        QTest::newRow("a tall list") << 300 << 700 << 900 << false;
-    }
-
-    void barsPaintAsAPlainBar() {
-        QFETCH(int, rows);
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(bool, atTop);
-        QVERIFY(Db::Transaction());
-        for (int i = 0; i < rows; ++i) {
-            fx.Append(1 + i / 400, 6000 - i, fx.team1, fx.alice, EventInfo::Steal, 0);
-        }
-        QVERIFY(Db::Commit());
-        auto widget = NewWidget();
-        widget->resize(width, height);
-        QTreeWidget* tree = widget->GetEventTree();
-        QTest::mouseMove(tree->viewport(), QPoint(5, 5));
-        QCoreApplication::processEvents();
-        QScrollBar* bars[] = {tree->verticalScrollBar(), tree->horizontalScrollBar()};
-        if (atTop) {
-            bars[0]->setValue(bars[0]->minimum());
-        } else {
-            bars[0]->setValue(bars[0]->maximum());
-        }
-        QCoreApplication::processEvents();
-        int compared = 0;
-        for (QScrollBar* bar : bars) {
-            if (!bar->isVisible()) {
-                continue;
-            }
-            // Twice: the second paint copies the kept picture.
-            const QImage first = bar->grab().toImage();
-            const QImage kept = bar->grab().toImage();
-            QScrollBar plain(bar->orientation(), bar->parentWidget());
-            plain.setGeometry(bar->geometry());
-            plain.setRange(bar->minimum(), bar->maximum());
-            plain.setPageStep(bar->pageStep());
-            plain.setSingleStep(bar->singleStep());
-            plain.setValue(bar->value());
-            plain.setLayoutDirection(bar->layoutDirection());
-            plain.show();
-            const QImage expected = plain.grab().toImage();
-            // The kept picture is opaque, so the bar grabs without alpha.
-            QCOMPARE(first.convertToFormat(expected.format()), expected);
-            QCOMPARE(kept.convertToFormat(expected.format()), expected);
-            ++compared;
-        }
-        QCOMPARE(compared, width < 700 ? 2 : 1);
-    }
-
-    // The bar keeps its picture and draws again only the lines about its
-    // handle's ends. While a match is short the handle shrinks and moves
-    // with every new row; reading back up the list moves it whole. After
-    // each step the screen shows the bar as a plain bar of the same range
-    // draws it.
+    // The bar draws again only about its handle's old and new place. While
+    // a match is short the handle shrinks and moves with every new row;
+    // reading back up the list moves it whole. After each step the screen
+    // shows the bar as a plain bar of the same range draws it.
     void barFollowsEveryNewRow_data() {
         QTest::addColumn<bool>("following");
         QTest::addColumn<bool>("rightToLeft");
@@ -595,222 +469,6 @@ private slots:
         QVERIFY(changes > changesOfRows + 5);
     }
 
-    // A new event is a row at the end, taken into the list's layout in
-    // place; the list then answers as a whole layout of its rows makes it,
-    // for the place of every row, the rows above and below, the scroll bar
-    // and the picture. Rows that are not plain appends are laid out whole.
-    void appendedRowsTakeTheirPlaceAsAWholeLayout_data() {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("appends");
-        QTest::addColumn<int>("inPlace");
-        QTest::newRow("one row") << "" << 1 << 1;
-        QTest::newRow("rows one after another") << "" << 4 << 4;
-        QTest::newRow("after a row went") << "remove" << 2 << 2;
-        // The first new row finds the layout of the removal still to do;
-        // making it current lays the rows out.
-        QTest::newRow("as a row goes, before the list is laid out") << "remove now" << 2 << 1;
-        QTest::newRow("with a hidden row") << "hide" << 2 << 0;
-        QTest::newRow("with a row over all columns") << "span" << 2 << 0;
-        // Nothing scrolls and only the last of them becomes current: the
-        // others show by their own repaint only.
-        QTest::newRow("a short list, rows of one action") << "short action" << 3 << 3;
-        // Until the action ends no new row is current; the scroll bar
-        // already reaches them.
-        QTest::newRow("a long list, rows of one action") << "action" << 3 << 3;
-    }
-
-    void appendedRowsTakeTheirPlaceAsAWholeLayout() {
-        QFETCH(QString, before);
-        QFETCH(int, appends);
-        QFETCH(int, inPlace);
-        const bool inAction = before.endsWith("action");
-        QVERIFY(Db::Transaction());
-        for (int i = 0; i < (before == "short action" ? 3 : 40); ++i) {
-            fx.Append(1 + i / 10, 6000 - i, fx.team1, fx.alice, EventInfo::Steal, 0);
-        }
-        QVERIFY(Db::Commit());
-        auto widget = NewWidget();
-        auto* tree = dynamic_cast<EventTree*>(widget->GetEventTree());
-        QVERIFY(tree);
-        MatchStore store(fx.match.get(), fx.stats1.get(), fx.stats2.get());
-        store.SetUndoTargets(fx.events.get(), nullptr);
-        widget->FollowActions(&store);
-        tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
-        QTest::qWait(20);
-        if (before.startsWith("remove")) {
-            QVERIFY(fx.events->RemoveEvent(5));
-        } else if (before == "hide") {
-            tree->setRowHidden(7, QModelIndex(), true);
-        } else if (before == "span") {
-            tree->setFirstColumnSpanned(3, QModelIndex(), true);
-        }
-        if (before != "remove now") {
-            QTest::qWait(20);
-        }
-        const int appendedBefore = tree->RowsAppendedInPlace();
-        // The event loop runs between the new rows, except right after the
-        // removal, whose layout is then still to do.
-        std::optional<MatchStore::Action> action;
-        if (inAction) {
-            action.emplace(&store);
-        }
-        const int barEnd = tree->verticalScrollBar()->maximum();
-        for (int i = 0; i < appends; ++i) {
-            fx.Append(4, 100 - i, fx.team2, fx.cara, EventInfo::Block, 0);
-            if (before != "remove now") {
-                QCoreApplication::processEvents();
-            }
-        }
-        if (before == "action") {
-            const int step = tree->verticalScrollMode() == QAbstractItemView::ScrollPerItem
-                                 ? 1
-                                 : tree->visualItemRect(tree->topLevelItem(0)).height();
-            QCOMPARE(tree->verticalScrollBar()->maximum(), barEnd + appends * step);
-        }
-        action.reset();
-        QCoreApplication::processEvents();
-        QCOMPARE(tree->RowsAppendedInPlace() - appendedBefore, inPlace);
-        auto answers = [&] {
-            QStringList lines;
-            QAbstractItemModel* model = tree->model();
-            for (int row = 0; row < model->rowCount(); ++row) {
-                const QModelIndex first = model->index(row, 0);
-                const QRect rect = tree->visualRect(first);
-                const QRect last = tree->visualRect(model->index(row, model->columnCount() - 1));
-                lines << QStringLiteral("%1: %2,%3 %4x%5 | %6,%7 | above %8 below %9 at %10")
-                             .arg(row)
-                             .arg(rect.x())
-                             .arg(rect.y())
-                             .arg(rect.width())
-                             .arg(rect.height())
-                             .arg(last.x())
-                             .arg(last.width())
-                             .arg(tree->indexAbove(first).row())
-                             .arg(tree->indexBelow(first).row())
-                             .arg(tree->indexAt(rect.center()).row());
-            }
-            lines << QStringLiteral("bar %1 %2 %3")
-                         .arg(tree->verticalScrollBar()->maximum())
-                         .arg(tree->verticalScrollBar()->value())
-                         .arg(tree->verticalScrollBar()->pageStep());
-            return lines;
-        };
-        const QStringList appended = answers();
-        // What the screen shows: the new rows repaint only their part.
-        const QImage appendedPicture = Shown(widget.get());
-        tree->doItemsLayout();
-        QCOMPARE(appended, answers());
-        tree->SetRowsKept(false);
-        QCoreApplication::processEvents();
-        QCOMPARE(appendedPicture, Shown(widget.get()));
-        tree->SetRowsKept(true);
-        // The newest row is current and in sight.
-        QCOMPARE(tree->currentIndex().row(), tree->topLevelItemCount() - 1);
-        QVERIFY(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())));
-    }
-
-    // The list keeps its painted rows and draws only what changed; the
-    // window then shows what Qt's own paint of the whole list shows, after
-    // each kind of change.
-    void keptRowsShowWhatTheTreeDraws_data() {
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<int>("mostRowsDrawn");
-        QTest::newRow("new rows scroll the list") << "append" << 2;
-        QTest::newRow("a shown row changes as a row comes") << "modify" << -1;
-        // The new rows repaint alone and scroll the others; the removal then
-        // paints the whole list from the rows kept before them.
-        QTest::newRow("rows come, then a row goes") << "append, remove" << -1;
-        QTest::newRow("a click on another row") << "click" << -1;
-        QTest::newRow("another row current as a row comes") << "current" << -1;
-        QTest::newRow("a row goes") << "remove" << -1;
-        QTest::newRow("page up") << "pageup" << -1;
-        QTest::newRow("a column widens") << "resize" << -1;
-        QTest::newRow("the list loses the focus") << "focus" << -1;
-        QTest::newRow("the letters spread out") << "font" << -1;
-    }
-
-    void keptRowsShowWhatTheTreeDraws() {
-        QFETCH(QString, change);
-        QFETCH(int, mostRowsDrawn);
-        QVERIFY(Db::Transaction());
-        for (int i = 0; i < 60; ++i) {
-            fx.Append(1 + i / 20, 6000 - i, i % 2 ? fx.team1 : fx.team2, i % 2 ? fx.alice : fx.cara,
-                      i % 3 ? EventInfo::Steal : EventInfo::Block, 0);
-        }
-        QVERIFY(Db::Commit());
-        auto widget = NewWidget();
-        auto* tree = dynamic_cast<EventTree*>(widget->GetEventTree());
-        QVERIFY(tree);
-        tree->setFocus();
-        tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
-        QTest::qWait(20);
-        auto shown = [&] { return Shown(widget.get()); };
-        QWidget* viewport = tree->viewport();
-        if (change == "append") {
-            for (int i = 0; i < 3; ++i) {
-                fx.Append(4, 100 - i, fx.team2, fx.cara, EventInfo::Block, 0);
-                QCoreApplication::processEvents();
-                QVERIFY(tree->RowsDrawnLastPaint() >= 0);
-                QVERIFY2(tree->RowsDrawnLastPaint() <= mostRowsDrawn,
-                         qPrintable(QString::number(tree->RowsDrawnLastPaint())));
-            }
-        } else if (change == "modify") {
-            const int row = tree->topLevelItemCount() - 3;
-            EventInfo event = fx.events->At(row);
-            event.SetEventType(EventInfo::Assist);
-            QVERIFY(fx.events->ModifyEvent(row, event));
-            fx.Append(4, 90, fx.team1, fx.alice, EventInfo::Steal, 0);
-        } else if (change == "append, remove") {
-            for (int i = 0; i < 3; ++i) {
-                fx.Append(4, 100 - i, fx.team2, fx.cara, EventInfo::Block, 0);
-                QCoreApplication::processEvents();
-            }
-            QVERIFY(fx.events->RemoveEvent(tree->topLevelItemCount() - 8));
-            QCoreApplication::processEvents();
-            // Drawn anew: the rows below the one that went, not the rows above.
-            QVERIFY(tree->RowsDrawnLastPaint() >= 0);
-            QVERIFY2(tree->RowsDrawnLastPaint() <= 9,
-                     qPrintable(QString::number(tree->RowsDrawnLastPaint())));
-        } else if (change == "current") {
-            tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 6));
-            fx.Append(4, 90, fx.team1, fx.alice, EventInfo::Steal, 0);
-            tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 4));
-        } else if (change == "click") {
-            const QRect rect =
-                tree->visualItemRect(tree->topLevelItem(tree->topLevelItemCount() - 5));
-            QTest::mouseClick(viewport, Qt::LeftButton, {}, rect.center());
-        } else if (change == "remove") {
-            QVERIFY(fx.events->RemoveEvent(tree->topLevelItemCount() - 4));
-        } else if (change == "pageup") {
-            QTest::keyClick(tree, Qt::Key_PageUp);
-        } else if (change == "resize") {
-            // The operator drags the right edge of the second column.
-            QHeaderView* header = tree->header();
-            const int width = header->sectionSize(1);
-            const QPoint edge(header->sectionViewportPosition(1) + width - 1, header->height() / 2);
-            QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
-            QTest::mouseMove(header->viewport(), edge + QPoint(20, 0));
-            QTest::mouseMove(header->viewport(), edge + QPoint(40, 0));
-            QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
-            QCOMPARE(header->sectionSize(1), width + 40);
-        } else if (change == "focus") {
-            widget->setFocus();
-            QVERIFY(!tree->hasFocus());
-        } else if (change == "font") {
-            // Rows of the same height, texts of another width.
-            QFont spread = tree->font();
-            spread.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-            tree->setFont(spread);
-        }
-        QTest::qWait(20);
-        const QImage kept = shown();
-        tree->SetRowsKept(false);
-        widget->repaint();
-        tree->header()->viewport()->repaint();
-        QCOMPARE(kept, shown());
-        tree->SetRowsKept(true);
-    }
-
     // The bar shows once the rows no longer fit and goes when they fit
     // again; the window then is the list painted whole.
     void theBarComesAndGoesWithTheRows() {
@@ -818,17 +476,13 @@ private slots:
             fx.Append(1, 6000 - i, fx.team1, fx.alice, EventInfo::Steal, 0);
         }
         auto widget = NewWidget();
-        auto* tree = dynamic_cast<EventTree*>(widget->GetEventTree());
-        QVERIFY(tree);
+        QTreeWidget* tree = widget->GetEventTree();
         QScrollBar* bar = tree->verticalScrollBar();
         QTest::qWait(20);
         QVERIFY(!bar->isVisibleTo(tree));
         auto paintedWhole = [&] {
-            tree->SetRowsKept(false);
             widget->repaint();
-            const QImage whole = Shown(widget.get());
-            tree->SetRowsKept(true);
-            return whole;
+            return Shown(widget.get());
         };
         while (bar->maximum() == 0) {
             QVERIFY(tree->topLevelItemCount() < 200);

@@ -1,4 +1,3 @@
-#include "cellsizes.h"
 #include "quorraltest.h"
 
 #include "core/matchinfo.h"
@@ -7,7 +6,6 @@
 
 #include <QHeaderView>
 #include <QLayout>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <memory>
 
@@ -56,10 +54,6 @@ private slots:
     void scoresPerPeriod();
     void teamsStayInOrderWithTheirFirstNames();
     void columnsFitTheirContents();
-    void cellSizesAreTheStyledDelegates_data();
-    void cellSizesAreTheStyledDelegates();
-    void cellsPaintAsTheStyledDelegate_data();
-    void cellsPaintAsTheStyledDelegate();
 };
 
 void TestPeriodScoreWidget::headers_data() {
@@ -175,131 +169,6 @@ void TestPeriodScoreWidget::columnsFitTheirContents() {
     match.SetPeriod(5);
     QVERIFY(tree->columnWidth(5) >= metrics.horizontalAdvance(QStringLiteral("OT1")));
     QVERIFY(tree->columnWidth(1) < tree->columnWidth(0));
-}
-
-// The table keeps the sizes of its text cells; each is what the styled
-// delegate measures, after the cell held another value too.
-void TestPeriodScoreWidget::cellSizesAreTheStyledDelegates_data() {
-    QTest::addColumn<int>("role");
-    QTest::addColumn<QVariant>("value");
-    QTest::addColumn<bool>("wrap");
-    QTest::addColumn<int>("width");
-    QTest::newRow("a score") << int(Qt::DisplayRole) << QVariant(QStringLiteral("108")) << false
-                             << 40;
-    QTest::newRow("empty") << int(Qt::DisplayRole) << QVariant(QString()) << false << 40;
-    QTest::newRow("no text") << int(Qt::DisplayRole) << QVariant() << false << 40;
-    QTest::newRow("two lines") << int(Qt::DisplayRole) << QVariant(QStringLiteral("12\n3")) << false
-                               << 40;
-    QTest::newRow("wrapped in a narrow cell")
-        << int(Qt::DisplayRole) << QVariant(QStringLiteral("Metropolitan Club")) << true << 30;
-    QTest::newRow("a number") << int(Qt::DisplayRole) << QVariant(12.5) << false << 40;
-    QTest::newRow("a font of its own")
-        << int(Qt::FontRole) << QVariant(QFont(QStringLiteral("Serif"), 30)) << false << 40;
-    QTest::newRow("an alignment of its own")
-        << int(Qt::TextAlignmentRole) << QVariant(int(Qt::AlignRight | Qt::AlignBottom)) << true
-        << 30;
-}
-
-void TestPeriodScoreWidget::cellSizesAreTheStyledDelegates() {
-    QFETCH(int, role);
-    QFETCH(QVariant, value);
-    QFETCH(bool, wrap);
-    QFETCH(int, width);
-    MatchInfo match;
-    PeriodScoreWidget widget(nullptr, 4, &match);
-    QTreeWidget* tree = Tree(widget);
-    QTreeWidgetItem* item = tree->topLevelItem(0);
-    item->setText(2, QStringLiteral("Metropolitan Club"));
-    QStyledItemDelegate plain;
-    CompareCellSizes(tree, tree->model()->index(0, 2), plain, CellOption(tree, width, wrap),
-                     [&] { item->setData(2, role, value); });
-}
-
-// The table paints its plain text cells from kept text layouts; the picture
-// must be the one the styled delegate paints, pixel for pixel.
-void TestPeriodScoreWidget::cellsPaintAsTheStyledDelegate_data() {
-    QTest::addColumn<int>("columnWidth"); // 0: the fitted widths
-    QTest::addColumn<bool>("rightToLeft");
-    QTest::addColumn<bool>("selected");
-    QTest::addColumn<bool>("focused");
-    QTest::addColumn<int>("alignment"); // 0: the view's own
-    QTest::addColumn<int>("rowHeight"); // 0: the cells' own
-    QTest::newRow("fitted") << 0 << false << false << false << 0 << 0;
-    QTest::newRow("narrow columns, texts elided") << 19 << false << false << false << 0 << 0;
-    QTest::newRow("a row selected") << 0 << false << true << false << 0 << 0;
-    QTest::newRow("right to left, elided, selected") << 23 << true << true << false << 0 << 0;
-    QTest::newRow("right and bottom")
-        << 41 << false << false << false << int(Qt::AlignRight | Qt::AlignBottom) << 0;
-    QTest::newRow("centred in tall rows")
-        << 37 << false << false << false << int(Qt::AlignCenter) << 45;
-    QTest::newRow("top, in rows lower than a line")
-        << 0 << false << false << false << int(Qt::AlignLeft | Qt::AlignTop) << 9;
-    QTest::newRow("centred, in rows lower than a line")
-        << 0 << false << true << false << int(Qt::AlignCenter) << 9;
-    QTest::newRow("focus on the current cell") << 0 << false << true << true << 0 << 0;
-}
-
-void TestPeriodScoreWidget::cellsPaintAsTheStyledDelegate() {
-    QFETCH(int, columnWidth);
-    QFETCH(bool, rightToLeft);
-    QFETCH(bool, selected);
-    QFETCH(bool, focused);
-    QFETCH(int, alignment);
-    QFETCH(int, rowHeight);
-    MatchInfo match;
-    match.SetTeam1Name(QStringLiteral("Metropolitan Basketball Club"));
-    match.SetTeam2Name(QStringLiteral("Owls"));
-    match.SetTeam1PeriodScore(1, 108);
-    match.SetTeam2PeriodScore(2, 7);
-    match.SetTeam2PeriodScore(3, 21);
-    PeriodScoreWidget widget(nullptr, 4, &match);
-    widget.resize(400, 150);
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    QTreeWidget* tree = Tree(widget);
-    if (rightToLeft) {
-        tree->setLayoutDirection(Qt::RightToLeft);
-    }
-    QTreeWidgetItem* second = tree->topLevelItem(1);
-    // A cell with a background of its own and one with two lines (which the
-    // style lays out itself) stand among the plain ones.
-    second->setBackground(1, QColor(255, 230, 120));
-    second->setText(4, QStringLiteral("1\n2"));
-    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-        for (int c = 0; c < tree->columnCount(); ++c) {
-            if (alignment != 0) {
-                tree->topLevelItem(row)->setTextAlignment(c, Qt::Alignment(alignment));
-            }
-            if (rowHeight != 0) {
-                tree->topLevelItem(row)->setSizeHint(c, QSize(10, rowHeight));
-            }
-        }
-    }
-    if (columnWidth > 0) {
-        tree->header()->setSectionResizeMode(QHeaderView::Interactive);
-        for (int c = 0; c < tree->columnCount(); ++c) {
-            tree->header()->resizeSection(c, columnWidth);
-        }
-    }
-    if (selected) {
-        tree->setCurrentItem(second, 2);
-    }
-    if (focused) {
-        widget.activateWindow();
-        tree->setFocus();
-        QTRY_VERIFY(tree->hasFocus());
-    }
-    // Twice with our delegate: a kept layout must paint as a new one.
-    const QImage first = tree->viewport()->grab().toImage();
-    const QImage ours = tree->viewport()->grab().toImage();
-    QAbstractItemDelegate* delegate = tree->itemDelegate();
-    QStyledItemDelegate plain;
-    tree->setItemDelegate(&plain);
-    const QImage expected = tree->viewport()->grab().toImage();
-    tree->setItemDelegate(delegate);
-    QVERIFY(!expected.isNull());
-    QCOMPARE(first, expected);
-    QCOMPARE(ours, expected);
 }
 
 QUORRAL_TEST_CLASS(TestPeriodScoreWidget)

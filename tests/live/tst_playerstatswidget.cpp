@@ -111,24 +111,6 @@ private slots:
         }
         QVERIFY(width > 100);
         QCOMPARE(unshown->size(), QSize(width + 25, 100));
-
-        // The widths and the row height are those the plain styled delegate
-        // gives, also after a row's figures grew.
-        ChangeAlice([](PlayerStatsInfo& p) { p.SetAssist(123456); });
-        QTreeWidget* kept = unshown->GetStatsTree();
-        QCOMPARE(RowTexts(kept, 0).at(3), QStringLiteral("123456"));
-        QList<int> widths;
-        for (int c = 0; c < kept->columnCount(); ++c) {
-            kept->resizeColumnToContents(c);
-            widths << kept->columnWidth(c);
-        }
-        const int rowHeight = kept->sizeHintForRow(0);
-        kept->setItemDelegate(new QStyledItemDelegate(kept));
-        for (int c = 0; c < kept->columnCount(); ++c) {
-            kept->resizeColumnToContents(c);
-            QCOMPARE(kept->columnWidth(c), widths.at(c));
-        }
-        QCOMPARE(kept->sizeHintForRow(0), rowHeight);
     }
 
     void followsTheList() {

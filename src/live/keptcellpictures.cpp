@@ -1,6 +1,0 @@
-#include "live/keptcellpictures.h"
-
-void KeptCellPictures::Clear() {
-    pictures.clear();
-    bytes = 0;
-}
