@@ -191,10 +191,14 @@ EventWidget::EventWidget(QWidget* parent, EventInfoList* events, MatchInfo* matc
 void EventWidget::FillAll() {
     QList<QTreeWidgetItem*> items;
     items.reserve(events->Count());
+    // The rows are made before they are filled, so that they lie together in
+    // memory: every new row has the tree walk all rows again, and in a long
+    // match rows strewn among their texts made that walk wait on memory.
     for (int i = 0; i < events->Count(); ++i) {
-        QTreeWidgetItem* item = NewItem();
-        items.append(item);
-        FillItem(item, events->At(i));
+        items.append(NewItem());
+    }
+    for (int i = 0; i < events->Count(); ++i) {
+        FillItem(items.at(i), events->At(i));
     }
     eventTree->addTopLevelItems(items);
 }
