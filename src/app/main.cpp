@@ -13,6 +13,34 @@
 #include <QDir>
 #include <QStyleFactory>
 
+namespace {
+// "SCORESYSTEM,GAMECLOCK,SHOTCLOCK": the end-to-end tests run the program on
+// free ports, so that another program holding the fixed ones cannot answer
+// in its place. Unset, the program uses the fixed ports.
+void TakeTestPorts() {
+    const QByteArray value = qgetenv("QUORRAL_TEST_PORTS");
+    if (value.isEmpty()) {
+        return;
+    }
+    const QList<QByteArray> parts = value.split(',');
+    quint16 numbers[3] = {0, 0, 0};
+    bool ok = parts.size() == 3;
+    for (int i = 0; ok && i < 3; ++i) {
+        numbers[i] = parts.at(i).trimmed().toUShort(&ok);
+        ok = ok && numbers[i] != 0;
+    }
+    if (!ok) {
+        qWarning() << "QUORRAL: QUORRAL_TEST_PORTS ignored:" << value;
+        return;
+    }
+    MatchController::Ports ports;
+    ports.scoreSystem = numbers[0];
+    ports.gameClock = numbers[1];
+    ports.shotClock = numbers[2];
+    MatchController::SetPorts(ports);
+}
+} // namespace
+
 int main(int argc, char* argv[]) {
     Application app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -44,6 +72,7 @@ int main(int argc, char* argv[]) {
         MsgBox::ShowInformation(nullptr, Db::BackupNotice());
     }
 
+    TakeTestPorts();
     MatchController::SetStartDialogFactory(
         [](MatchController* pController) -> QDialog* { return new OpenMatchDialog(pController); });
     MatchController* controller = new MatchController();

@@ -1,7 +1,9 @@
 #include "live/matchcontroller.h"
 
 #include "clock/cpttimermanager.h"
+#include "clock/cpttimerudpserver.h"
 #include "clock/shttimermanager.h"
+#include "clock/shttimerudpserver.h"
 #include "clock/timertypes.h"
 #include "core/db.h"
 #include "core/eventinfolist.h"
@@ -24,11 +26,28 @@ MatchController::StartDialogFactory& Factory() {
     static MatchController::StartDialogFactory factory;
     return factory;
 }
+
+MatchController::Ports& ChosenPorts() {
+    static MatchController::Ports ports;
+    return ports;
+}
 } // namespace
 
-MatchController::MatchController() {
-    cptTimerManager = new CptTimerManager();
-    shtTimerManager = new ShtTimerManager();
+MatchController::Ports::Ports()
+    : scoreSystem(VantorCommunicator::DefaultPort), gameClock(CptTimerUdpServer::kDefaultPort),
+      shotClock(ShtTimerUdpServer::kDefaultPort) {}
+
+void MatchController::SetPorts(const Ports& pPorts) {
+    ChosenPorts() = pPorts;
+}
+
+MatchController::Ports MatchController::GetPorts() {
+    return ChosenPorts();
+}
+
+MatchController::MatchController() : ports(ChosenPorts()) {
+    cptTimerManager = new CptTimerManager(ports.gameClock);
+    shtTimerManager = new ShtTimerManager(ports.shotClock);
     matchInfo = new MatchInfo();
     ruleInfo = new RuleInfo();
     team1PlayerStatsList = new PlayerStatsInfoList();
@@ -93,8 +112,9 @@ void MatchController::CreateScoreLinkController() {
     QString mode;
     Settings::GetScoreLinkMode(mode);
     if (mode == QLatin1String("Vantor")) {
-        scoreLink = new VantorController(cptTimerManager, shtTimerManager, matchInfo,
-                                         team1PlayerStatsList, team2PlayerStatsList, eventInfoList);
+        scoreLink =
+            new VantorController(cptTimerManager, shtTimerManager, matchInfo, team1PlayerStatsList,
+                                 team2PlayerStatsList, eventInfoList, ports.scoreSystem);
     } else if (mode == QLatin1String("Rask")) {
         scoreLink = new RaskCommunicateController(cptTimerManager, shtTimerManager, matchInfo,
                                                   team1PlayerStatsList, team2PlayerStatsList,

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 class CptTimerManager;
@@ -14,7 +15,6 @@ class EventInfoList;
 class MainWindow;
 class ScoreLinkController;
 class QDialog;
-class ScoreLinkController;
 
 // The one match of a program run: owns its clocks, records, lists and
 // windows, and deletes them in an order that lets the main window store the
@@ -25,6 +25,19 @@ public:
     // Builds the start dialog shown by Start. The dialog is a later screen;
     // it registers itself here so that this class does not depend on it.
     using StartDialogFactory = std::function<QDialog*(MatchController*)>;
+
+    // Where the clock feeds listen and the score system is reached. The
+    // program keeps the fixed ports; tests run on free ones of their own, so
+    // that another program on the machine never answers them.
+    struct Ports {
+        Ports();
+        quint16 scoreSystem;
+        quint16 gameClock;
+        quint16 shotClock;
+    };
+    // For the controllers built afterwards.
+    static void SetPorts(const Ports& pPorts);
+    static Ports GetPorts();
 
     MatchController();
     ~MatchController() override;
@@ -61,6 +74,7 @@ public slots:
 private:
     bool LoadMatch(int pMatchId, QString& pSeasonName);
 
+    const Ports ports;
     CptTimerManager* cptTimerManager = nullptr;
     ShtTimerManager* shtTimerManager = nullptr;
     MatchInfo* matchInfo = nullptr;

@@ -2,13 +2,16 @@
 
 #include "app/application.h"
 #include "core/userpath.h"
+#include "live/matchcontroller.h"
 
 #include <QDir>
 #include <QFont>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStyleFactory>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -47,6 +50,16 @@ int TestRegistry::RunAll(int argc, char** argv) {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     Boxes::Install();
     FileDialogs::Install();
+    // Links and clock feeds of the match controller on ports of this run:
+    // a program or a test elsewhere on the machine that holds the fixed
+    // ones never answers here, and no test is skipped for it.
+    MatchController::Ports ports;
+    ports.scoreSystem = TestEnv::FreeTcpPort();
+    ports.gameClock = TestEnv::FreeUdpPort();
+    do {
+        ports.shotClock = TestEnv::FreeUdpPort();
+    } while (ports.shotClock == ports.gameClock);
+    MatchController::SetPorts(ports);
 
     // "test_area [ClassName] [Qt Test options]"
     QString only;
@@ -104,8 +117,7 @@ void Boxes::Answer(QMessageBox::StandardButton button) {
 }
 
 void Boxes::Install() {
-    MsgBox::SetHook([](MsgBox::Kind kind, const QString& text,
-                       QMessageBox::StandardButtons buttons,
+    MsgBox::SetHook([](MsgBox::Kind kind, const QString& text, QMessageBox::StandardButtons buttons,
                        QMessageBox::StandardButton defaultButton) {
         g_BoxCalls.append(BoxCall{kind, text, buttons, defaultButton});
         if (!g_BoxAnswers.isEmpty()) {
@@ -159,10 +171,10 @@ void TestEnv::ClearUserDir() {
 
 bool TestEnv::OpenEmptyDatabase() {
     ClearUserDir();
-    QSqlDatabase db = QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
-                          ? QSqlDatabase::database(
-                                QLatin1String(QSqlDatabase::defaultConnection), false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    QSqlDatabase db =
+        QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
+            ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
+            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(QDir(UserDir()).filePath(QStringLiteral("quorral.db")));
     return db.open();
 }
@@ -174,4 +186,16 @@ int TestEnv::RowCount(const QString& table) {
         return -1;
     }
     return query.value(0).toInt();
+}
+
+quint16 TestEnv::FreeTcpPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+quint16 TestEnv::FreeUdpPort() {
+    QUdpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    return probe.localPort();
 }

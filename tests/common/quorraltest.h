@@ -65,6 +65,9 @@ bool OpenEmptyDatabase();
 void CloseDatabase();
 // Number of rows of a table, or -1 when the query fails.
 int RowCount(const QString& table);
+// Loopback ports nobody uses right now.
+quint16 FreeTcpPort();
+quint16 FreeUdpPort();
 } // namespace TestEnv
 
 #endif

@@ -1,6 +1,7 @@
 #include "quorraltest.h"
 
 #include "fakescoresystem.h"
+#include "live/matchcontroller.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -44,8 +45,8 @@ QByteArray ClockTime(qint32 tenths) {
 }
 } // namespace
 
-// The built program with the score-system link against a fake score system
-// on the link's own port: it opens the match by itself and records the
+// The built program with the score-system link against a fake score system:
+// it opens the match by itself and records the
 // scoreboard's changes.
 class TestVantorProgram : public QObject {
     Q_OBJECT
@@ -75,10 +76,11 @@ class TestVantorProgram : public QObject {
 
 private slots:
     void recordsAGameFromTheScoreSystem() {
-        FakeScoreSystem peer(VantorCommunicator::DefaultPort);
-        if (peer.Port() != VantorCommunicator::DefaultPort) {
-            QSKIP("port 2751 is in use on this machine");
-        }
+        // The program on this run's ports: nothing else on the machine can
+        // answer it, and the test never skips.
+        const MatchController::Ports ports = MatchController::GetPorts();
+        FakeScoreSystem peer(ports.scoreSystem);
+        QCOMPARE(peer.Port(), ports.scoreSystem);
         QTemporaryDir home;
         const QString dir = home.path() + "/Morvane/QUORRAL";
         QVERIFY(QDir().mkpath(dir));
@@ -92,6 +94,10 @@ private slots:
         env.insert("HOME", home.path());
         env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QUORRAL_TEST_PORTS", QStringLiteral("%1,%2,%3")
+                                             .arg(ports.scoreSystem)
+                                             .arg(ports.gameClock)
+                                             .arg(ports.shotClock));
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QUORRAL_BINARY, {});
@@ -112,8 +118,9 @@ private slots:
         // The clock feed runs from the moment the match is open.
         QUdpSocket clock;
         QTimer feed;
-        connect(&feed, &QTimer::timeout, &clock,
-                [&clock] { clock.writeDatagram(ClockTime(4321), QHostAddress::LocalHost, 2782); });
+        connect(&feed, &QTimer::timeout, &clock, [&clock, &ports] {
+            clock.writeDatagram(ClockTime(4321), QHostAddress::LocalHost, ports.gameClock);
+        });
         feed.start(100);
         QTest::qWait(1000);
         peer.SendFrame(0x14, CommandDocument(2, 2));

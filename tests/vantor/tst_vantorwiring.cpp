@@ -11,10 +11,9 @@ class TestVantorWiring : public QObject {
     Q_OBJECT
 private slots:
     void controllerCreatesAndFollowsTheLink() {
-        FakeScoreSystem peer(VantorCommunicator::DefaultPort);
-        if (peer.Port() != VantorCommunicator::DefaultPort) {
-            QSKIP("port 2751 is in use on this machine");
-        }
+        // The controller's link reaches the score system on this run's port.
+        FakeScoreSystem peer(MatchController::GetPorts().scoreSystem);
+        QCOMPARE(peer.Port(), MatchController::GetPorts().scoreSystem);
         const LiveFixture::Match m = LiveFixture::CreateMatch();
         Settings::SetScoreLinkMode(QStringLiteral("Vantor"));
         Settings::SetVantorIp(QStringLiteral("127.0.0.1"));
