@@ -67,6 +67,14 @@ struct Link {
         controller.reset();
     }
 
+    // Waits until the link has connected to the fake score system.
+    bool Connect() {
+        return QTest::qWaitFor([this] { return link->IsConnected() && peer->Connections() > 0; },
+                               5000);
+    }
+    // A command document over the socket, as the score system sends it.
+    void SendOverSocket(const QByteArray& document) { peer->SendFrame(char(0x14), document); }
+
     void Send(const QByteArray& document) {
         link->GetCommunicator()->Feed(VantorCommunicator::BuildFrame(char(0x14), document));
     }

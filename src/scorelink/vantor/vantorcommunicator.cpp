@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QTimerEvent>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 namespace {
@@ -238,8 +239,7 @@ void VantorCommunicator::Dispatch(char pCommand, const QByteArray& pPayload) {
     case OpenScoreboard:
     case ProcessCommand: {
         QDomDocument document;
-        if (!document.setContent(pPayload)) {
-            qDebug() << "VantorCommunicator: document does not parse, dropped";
+        if (!ParseDocument(pPayload, &document)) {
             break;
         }
         if (uchar(pCommand) == OpenScoreboard) {
@@ -255,4 +255,28 @@ void VantorCommunicator::Dispatch(char pCommand, const QByteArray& pPayload) {
     default:
         break;
     }
+}
+
+bool VantorCommunicator::ParseDocument(const QByteArray& pPayload, QDomDocument* pDocument) {
+    // The depth is read from the stream first: the tree of a document nested
+    // many thousand levels deep takes minutes to build and overflows the
+    // stack when it is taken down.
+    QXmlStreamReader reader(pPayload);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxDocumentDepth) {
+            qDebug() << "VantorCommunicator: document nested deeper than" << MaxDocumentDepth
+                     << "levels, dropped";
+            return false;
+        }
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    if (reader.hasError() || !pDocument->setContent(pPayload)) {
+        qDebug() << "VantorCommunicator: document does not parse, dropped";
+        return false;
+    }
+    return true;
 }

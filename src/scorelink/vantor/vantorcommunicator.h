@@ -19,6 +19,9 @@ public:
     // No document of the score system comes near this; a larger length is
     // taken for a bad start byte so that no peer can make us buffer gigabytes.
     static constexpr qint64 MaxFrameLength = 16 * 1024 * 1024;
+    // Elements nested deeper than this in a document: far beyond any the
+    // score system sends (a command is four levels down).
+    static constexpr int MaxDocumentDepth = 32;
 
     static constexpr char StartByte = char(0xFD);
     static constexpr char EndByte = char(0xDF);
@@ -53,6 +56,9 @@ public:
     static QByteArray BuildRegistration(const QString& pDeviceType, const QString& pVersion,
                                         int pRefereeId);
     static QByteArray BuildFrame(char pCommand, const QByteArray& pPayload);
+    // False for a payload that is not well-formed XML or is nested deeper
+    // than MaxDocumentDepth; the depth is checked without building a tree.
+    static bool ParseDocument(const QByteArray& pPayload, QDomDocument* pDocument);
 
 signals:
     void OnConnectionStateChanged(bool pConnected);
