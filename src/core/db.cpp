@@ -427,6 +427,11 @@ bool Db::Transaction() {
     return true;
 }
 
+bool Db::InTransaction() {
+    sqlite3* connection = Connection();
+    return connection && !sqlite3_get_autocommit(connection);
+}
+
 bool Db::Commit() {
     if (g_WriteFailed) {
         // The caller rolls back; a part of the writes must not reach the disk.

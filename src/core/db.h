@@ -38,6 +38,9 @@ public:
     static bool Transaction();
     static bool Commit();
     static bool Rollback();
+    // True while a transaction is open on the program's connection (an
+    // action, an editor): a writer that must own its transaction waits.
+    static bool InTransaction();
     // Commits made through Commit since start-up: tests check what one
     // operator action costs.
     static int CommitCount();

@@ -2,6 +2,8 @@
 
 #include "vantorfixture.h"
 
+#include <QUdpSocket>
+
 using namespace VantorFixture;
 using LiveFixture::MatchColumn;
 
@@ -38,6 +40,76 @@ private slots:
             VantorCommunicator::BuildFrame(char(0x14), Doc(Disp(Command("TeamA:Score", "2")))));
         QTRY_COMPARE(MatchColumn(f->m.matchId, "team1score").toInt(), 2);
         QCOMPARE(f->EventsFrom(0), QStringLiteral("18/22/A/-"));
+        QCOMPARE(Boxes::Count(), 0);
+    }
+
+    void backlogLeavesTheClockRunning() {
+        // The timing system's clock comes in every 10 ms, counting down.
+        f->controller->GetCptTimerManager()->SetMode(TimerModeExternal);
+        QUdpSocket clock;
+        qint32 tenths = 6000;
+        QTimer feed;
+        connect(&feed, &QTimer::timeout, this, [&] {
+            clock.writeDatagram(ClockTime(--tenths), QHostAddress::LocalHost,
+                                MatchController::GetPorts().gameClock);
+        });
+        feed.start(10);
+        QTRY_VERIFY(f->controller->GetMainWindow()->GetClockTime() > 0);
+
+        // A backlog in one write, as after a reconnection: one point each.
+        const int documents = 900;
+        QByteArray backlog;
+        for (int i = 1; i <= documents; ++i) {
+            backlog += VantorCommunicator::BuildFrame(
+                char(0x14), Doc(Disp(Command("TeamA:Score", QString::number(i)))));
+        }
+        f->peer->Send(backlog);
+        QTRY_COMPARE_WITH_TIMEOUT(f->Match()->GetTeam1Score(), documents, 60000);
+        QCOMPARE(MatchColumn(f->m.matchId, "team1score").toInt(), documents);
+
+        // The clock went on while the backlog was stored: the events carry
+        // the times it had then, not all the one it had at the start.
+        QSet<int> times;
+        for (const QString& event : f->RawEvents()) {
+            times.insert(event.section('/', 1, 1).toInt());
+        }
+        QCOMPARE(f->StoredEvents(), documents);
+        QVERIFY2(times.size() > 10, qPrintable(QString::number(times.size())));
+        QCOMPARE(Boxes::Count(), 0);
+    }
+
+    void documentsWaitWhileAnotherTransactionIsOpen() {
+        // Half a second of silence counts as lost; heartbeats every 100 ms.
+        f->link->GetCommunicator()->SetTimings(50, 500, 50);
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, this, [this] { f->peer->Heartbeat(); });
+        beat.start(100);
+        // Another writer holds a transaction, as the season editor does for
+        // as long as it is open.
+        QVERIFY(Db::Transaction());
+        const int documents = 3 * VantorCommunicator::MaxQueuedFrames;
+        QByteArray backlog;
+        for (int i = 1; i < documents; ++i) {
+            backlog += VantorCommunicator::BuildFrame(
+                char(0x14), Doc(Disp(Command("TeamA:Timeout", QString::number(i % 2)))));
+        }
+        backlog +=
+            VantorCommunicator::BuildFrame(char(0x14), Doc(Disp(Command("TeamB:Score", "7"))));
+        f->peer->Send(backlog);
+        QTest::qWait(1500);
+        // Nothing was written into the other transaction, what waits is
+        // bounded, and the link stayed up.
+        QCOMPARE(f->Log()->Count() - f->base, 0);
+        QVERIFY(f->link->GetCommunicator()->QueuedFrames() <= VantorCommunicator::MaxQueuedFrames);
+        QVERIFY(f->link->GetCommunicator()->QueuedFrames() > 0);
+        QCOMPARE(f->peer->Connections(), 1);
+        QVERIFY(Db::Rollback());
+
+        // Then every document is applied, in order.
+        QTRY_COMPARE_WITH_TIMEOUT(MatchColumn(f->m.matchId, "team2score").toInt(), 7, 60000);
+        QCOMPARE(f->Match()->GetTeam1FullTimeout(), 1);
+        QCOMPARE(f->EventsFrom(0).count(QStringLiteral("4/4/A/-")), 1);
+        QCOMPARE(f->peer->Connections(), 1);
         QCOMPARE(Boxes::Count(), 0);
     }
 

@@ -2,6 +2,7 @@
 
 #include "fakescoresystem.h"
 #include "live/matchcontroller.h"
+#include "vantorfixture.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -34,15 +35,6 @@ QByteArray CommandDocument(int score, int points) {
         .toUtf8();
 }
 
-// A game-clock time datagram: running, counting down.
-QByteArray ClockTime(qint32 tenths) {
-    QByteArray frame;
-    frame.append(char(0xFD)).append(char(5)).append(char(7)).append(char(0)).append(char(4));
-    char time[4];
-    qToLittleEndian<qint32>(tenths, time);
-    frame.append(time, 4).append(char(2)).append(char(0xDF));
-    return frame;
-}
 } // namespace
 
 // The built program with the score-system link against a fake score system:
@@ -119,7 +111,8 @@ private slots:
         QUdpSocket clock;
         QTimer feed;
         connect(&feed, &QTimer::timeout, &clock, [&clock, &ports] {
-            clock.writeDatagram(ClockTime(4321), QHostAddress::LocalHost, ports.gameClock);
+            clock.writeDatagram(VantorFixture::ClockTime(4321), QHostAddress::LocalHost,
+                                ports.gameClock);
         });
         feed.start(100);
         QTest::qWait(1000);

@@ -10,6 +10,8 @@
 #include "fakescoresystem.h"
 #include "scorelink/vantor/vantorcontroller.h"
 
+#include <QtEndian>
+
 namespace VantorFixture {
 
 inline QString Command(const QString& name, const QString& value,
@@ -31,6 +33,15 @@ inline QString Table(const QString& name, const QStringList& rows) {
                    .arg(number, mark);
     }
     return out + QStringLiteral("</table>");
+}
+
+// A game-clock datagram of the timing system: running, counting down.
+inline QByteArray ClockTime(qint32 tenths) {
+    QByteArray frame = QByteArray::fromHex("FD05070004");
+    char time[4];
+    qToLittleEndian<qint32>(tenths, time);
+    frame.append(time, 4).append(char(2)).append(char(0xDF));
+    return frame;
 }
 
 inline QByteArray Doc(const QString& inner) {

@@ -1,6 +1,7 @@
 #include "scorelink/vantor/vantorcommunicator.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QTimerEvent>
 #include <QXmlStreamReader>
 #include <QtEndian>
@@ -9,6 +10,8 @@ namespace {
 // Bytes read from the socket per step, so the buffer never holds more than
 // one capped frame and one chunk.
 const qint64 kReadChunk = 64 * 1024;
+// What the socket itself may hold unread; beyond it the peer waits.
+const qint64 kSocketBuffer = 256 * 1024;
 } // namespace
 
 VantorCommunicator::VantorCommunicator(const QString& pHost, const QString& pDeviceType,
@@ -20,6 +23,9 @@ VantorCommunicator::VantorCommunicator(const QString& pHost, const QString& pDev
     connect(&socket, &QTcpSocket::disconnected, this, &VantorCommunicator::DoDisconnected);
     connect(&socket, &QTcpSocket::errorOccurred, this, &VantorCommunicator::DoConnectError);
     connect(&socket, &QTcpSocket::readyRead, this, &VantorCommunicator::DoReadyRead);
+    socket.setReadBufferSize(kSocketBuffer);
+    deliverTimer.setSingleShot(true);
+    connect(&deliverTimer, &QTimer::timeout, this, &VantorCommunicator::DoDeliverSlice);
     reconnectTimer.setSingleShot(true);
     reconnectTimer.setInterval(500);
     connect(&reconnectTimer, &QTimer::timeout, this, &VantorCommunicator::DoReconnectServer);
@@ -33,6 +39,7 @@ VantorCommunicator::~VantorCommunicator() {
     StopWatchdog();
     reconnectTimer.stop();
     connectTimer.stop();
+    deliverTimer.stop();
     // The socket's last signals must not reach a half-destroyed object.
     disconnect(&socket, nullptr, this, nullptr);
     socket.abort();
@@ -51,6 +58,10 @@ void VantorCommunicator::SetTimings(int pWatchdogMs, int pHeartbeatTimeoutMs,
     if (connectTimer.isActive()) {
         connectTimer.start();
     }
+}
+
+void VantorCommunicator::SetDeliveryGate(std::function<bool()> pGate) {
+    gate = std::move(pGate);
 }
 
 QByteArray VantorCommunicator::BuildRegistration(const QString& pDeviceType,
@@ -160,6 +171,11 @@ void VantorCommunicator::timerEvent(QTimerEvent* pEvent) {
         QObject::timerEvent(pEvent);
         return;
     }
+    if (QueueFull() && (socket.bytesAvailable() > 0 || !buffer.isEmpty())) {
+        // The peer's bytes wait unread behind the queue, heartbeats among
+        // them: silence cannot be told from our own pause.
+        lastHeartbeat.restart();
+    }
     if (lastHeartbeat.elapsed() > heartbeatTimeoutMs) {
         qDebug() << "VantorCommunicator: no heartbeat, reconnecting";
         // The watchdog starts again with the new connection; ticking on
@@ -170,20 +186,90 @@ void VantorCommunicator::timerEvent(QTimerEvent* pEvent) {
 }
 
 void VantorCommunicator::DoReadyRead() {
-    while (socket.bytesAvailable() > 0) {
+    ReadSocket();
+    Deliver(SliceMs);
+}
+
+void VantorCommunicator::ReadSocket() {
+    for (;;) {
+        ParseBuffered();
+        if (QueueFull() || socket.bytesAvailable() <= 0) {
+            break;
+        }
         const QByteArray chunk = socket.read(kReadChunk);
         if (chunk.isEmpty()) {
             break;
         }
         receivedBytes += chunk.size();
-        Feed(chunk);
+        buffer.append(chunk);
     }
+    if (!queue.isEmpty() && !deliverTimer.isActive()) {
+        deliverTimer.start(0);
+    }
+}
+
+void VantorCommunicator::ParseBuffered() {
+    while (!QueueFull() && ProcessBuffer()) {
+    }
+}
+
+bool VantorCommunicator::QueueFull() const {
+    return queue.size() >= MaxQueuedFrames || queuedBytes >= MaxQueuedBytes;
 }
 
 void VantorCommunicator::Feed(const QByteArray& pBytes) {
     buffer.append(pBytes);
-    while (ProcessBuffer()) {
+    for (;;) {
+        ParseBuffered();
+        const bool more = QueueFull();
+        if (!Deliver(-1) || !queue.isEmpty() || !more) {
+            // Deleted by a receiver, the gate closed (a timer goes on), or
+            // everything signalled.
+            return;
+        }
     }
+}
+
+void VantorCommunicator::DoDeliverSlice() {
+    if (Deliver(SliceMs)) {
+        // Room again: what the socket holds is read now, not at the peer's
+        // next write.
+        ReadSocket();
+    }
+}
+
+bool VantorCommunicator::Deliver(int pBudgetMs) {
+    if (delivering) {
+        deliverTimer.start(0);
+        return true;
+    }
+    delivering = true;
+    QPointer<VantorCommunicator> self(this);
+    QElapsedTimer spent;
+    spent.start();
+    bool gateClosed = false;
+    while (!queue.isEmpty()) {
+        if (gate && !gate()) {
+            gateClosed = true;
+            break;
+        }
+        const Frame frame = queue.takeFirst();
+        queuedBytes -= frame.payload.size();
+        Dispatch(frame.command, frame.payload);
+        if (!self) {
+            return false;
+        }
+        if (pBudgetMs >= 0 && spent.elapsed() >= pBudgetMs) {
+            break;
+        }
+    }
+    delivering = false;
+    if (!queue.isEmpty()) {
+        // The rest goes in the next turns of the event loop; clocks, clicks
+        // and paints come in between.
+        deliverTimer.start(gateClosed ? GateRetryMs : 0);
+    }
+    return true;
 }
 
 bool VantorCommunicator::ProcessBuffer() {
@@ -223,9 +309,9 @@ bool VantorCommunicator::ProcessBuffer() {
             continue;
         }
         const char command = buffer.at(5);
-        const QByteArray payload = buffer.mid(6, length - 1);
+        queue.append(Frame{command, buffer.mid(6, length - 1)});
+        queuedBytes += length - 1;
         buffer.remove(0, length + 6);
-        Dispatch(command, payload);
         return true;
     }
     return false;

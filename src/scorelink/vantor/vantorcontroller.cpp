@@ -76,6 +76,10 @@ VantorController::VantorController(CptTimerManager* pCptTimerManager,
             &VantorController::DoOpenScoreboard);
     connect(communicator, &VantorCommunicator::OnProcessCommand, this,
             &VantorController::DoProcessCommand);
+    // Every document is stored in a transaction of its own. While another
+    // one is open (the season editor's, or an action waiting on a message
+    // box) the documents wait, in order, until it has ended.
+    communicator->SetDeliveryGate([] { return !Db::InTransaction(); });
 }
 
 VantorController::~VantorController() {
