@@ -90,8 +90,8 @@ private slots:
                                                  << "| G4 g4:3303 S2 s2:240 |";
         // Read unsigned, the game time is 155805 tenths: no clock shows
         // that, so the game-clock manager drops it; the shot time passes.
-        QTest::newRow("2016 bytes are unsigned") << m16 << "FF FF FF FF FF 00 0D 0A"
-                                                 << "G4 S7 s7:2550 |";
+        QTest::newRow("2016 flags byte is unsigned") << m16 << "FF 05 1E 03 18 00 0D 0A"
+                                                     << "G4 g4:3303 S7 s7:240 |";
         QTest::newRow("flags 00 after Idle: Ready") << m16 << "00 0A 00 00 18 00 0D 0A"
                                                     << "G2 g2:6000 S2 s2:240 |";
         QTest::newRow("flags 00 after Running: Paused")

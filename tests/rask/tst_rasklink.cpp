@@ -94,6 +94,41 @@ private slots:
         QVERIFY(DeleteTimed(link) < 1100);
     }
 
+    // Frames of digits no console shows are bad frames: dropped whole,
+    // statuses and times alike, and the good frames around them pass.
+    void impossibleDigitsAreDropped_data() {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("bytes");
+        // Good, then seconds 99 with tenths 255, tenths 10, seconds 60, a
+        // shot clock of 255 and 100 minutes, then good again.
+        QTest::newRow("2016") << "2016"
+                              << "21 05 1E 03 18 00 0D 0A 00 02 63 FF 18 00 0D 0A "
+                                 "21 05 1E 0A 18 00 0D 0A 21 05 3C 00 18 00 0D 0A "
+                                 "21 05 1E 02 FF 00 0D 0A 21 64 00 00 18 00 0D 0A "
+                                 "00 05 1E 02 17 00 AB CD";
+        QTest::newRow("2012") << "2012"
+                              << "AB 21 05 1E 03 18 00 00 AB 00 02 63 FF 18 00 00 "
+                                 "AB 21 05 1E 0A 18 00 00 AB 21 05 3C 00 18 00 00 "
+                                 "AB 21 05 1E 02 FF 00 00 AB 21 64 00 00 18 00 00 "
+                                 "AB 00 05 1E 02 17 00 00";
+    }
+
+    void impossibleDigitsAreDropped() {
+        QFETCH(QString, model);
+        QFETCH(QString, bytes);
+        PtyConsole console;
+        QVERIFY(console.Open());
+        Settings::SetRaskCom(console.Path());
+        Settings::SetRaskVersion(model);
+        CptTimerManager cpt;
+        ShtTimerManager sht;
+        auto link = CreateLink(&cpt, &sht);
+        LinkRecorder recorder(&cpt, &sht);
+        QTRY_VERIFY_WITH_TIMEOUT(link->IsConnected(), kConnectMs);
+        QVERIFY(console.Write(Hex(bytes)));
+        QTRY_COMPARE(recorder.Text(), QStringLiteral("G4 g4:3303 S4 s4:240 G5 g5:3302 S5 s5:230"));
+    }
+
     // A port that goes away after it opened (the adapter pulled) is closed,
     // reported, retried every second, and opened again once it is back; the
     // half frame read before the loss is not taken for the start of the

@@ -1,5 +1,7 @@
 #include "scorelink/rask/raskframedecoder.h"
 
+#include <QDebug>
+
 namespace {
 quint8 At(const QByteArray& pBuffer, qsizetype pIndex) {
     return static_cast<quint8>(pBuffer.at(pIndex));
@@ -57,34 +59,47 @@ void RaskFrameDecoder::Decode(quint8 pFlags, quint8 pMinutes, quint8 pSeconds, q
     pFrame.shtTime = int(pShotSeconds) * 10;
 }
 
+bool RaskFrameDecoder::IsPlausible(quint8 pMinutes, quint8 pSeconds, quint8 pTenths,
+                                   quint8 pShotSeconds) {
+    return pMinutes <= kMaxMinutes && pSeconds <= 59 && pTenths <= 9 &&
+           pShotSeconds <= kMaxShotSeconds;
+}
+
 bool RaskFrameDecoder::NextAt(Model pModel, const QByteArray& pBuffer, qsizetype& pPos,
                               RaskStatuses& pLast, RaskFrame& pFrame) {
-    if (pModel == Model2012) {
-        const qsizetype start = pBuffer.indexOf(kStart2012, pPos);
-        if (start < 0) {
-            pPos = pBuffer.size();
-            return false;
+    // Where the clock fields start: behind the start byte of the 2012, at
+    // the flags of the 2016.
+    const qsizetype flags = pModel == Model2012 ? 1 : 0;
+    for (;;) {
+        if (pModel == Model2012) {
+            const qsizetype start = pBuffer.indexOf(kStart2012, pPos);
+            if (start < 0) {
+                pPos = pBuffer.size();
+                return false;
+            }
+            pPos = start;
+        } else {
+            while (pBuffer.size() - pPos >= kFrameSize && !IsEnd2016(pBuffer, pPos)) {
+                ++pPos;
+            }
         }
-        pPos = start;
         if (pBuffer.size() - pPos < kFrameSize) {
             return false;
         }
-        Decode(At(pBuffer, pPos + 1), At(pBuffer, pPos + 2), At(pBuffer, pPos + 3),
-               At(pBuffer, pPos + 4), At(pBuffer, pPos + 5), pLast, pFrame);
+        const qsizetype at = pPos + flags;
+        if (!IsPlausible(At(pBuffer, at + 1), At(pBuffer, at + 2), At(pBuffer, at + 3),
+                         At(pBuffer, at + 4))) {
+            // Line noise or a shifted stream: only the first byte is
+            // given up, a frame starting inside this one is still found.
+            qDebug() << "Rask: frame with impossible clock digits dropped";
+            ++pPos;
+            continue;
+        }
+        Decode(At(pBuffer, at), At(pBuffer, at + 1), At(pBuffer, at + 2), At(pBuffer, at + 3),
+               At(pBuffer, at + 4), pLast, pFrame);
         pPos += kFrameSize;
         return true;
     }
-
-    while (pBuffer.size() - pPos >= kFrameSize && !IsEnd2016(pBuffer, pPos)) {
-        ++pPos;
-    }
-    if (pBuffer.size() - pPos < kFrameSize) {
-        return false;
-    }
-    Decode(At(pBuffer, pPos), At(pBuffer, pPos + 1), At(pBuffer, pPos + 2), At(pBuffer, pPos + 3),
-           At(pBuffer, pPos + 4), pLast, pFrame);
-    pPos += kFrameSize;
-    return true;
 }
 
 bool RaskFrameDecoder::Next(Model pModel, QByteArray& pBuffer, RaskStatuses& pLast,

@@ -33,14 +33,21 @@ public:
 
     static constexpr int kFrameSize = 8;
     static constexpr char kStart2012 = char(0xAB);
+    // The consoles show two digits of minutes and of shot-clock seconds.
+    static constexpr int kMaxMinutes = 99;
+    static constexpr int kMaxShotSeconds = 99;
 
     // Takes the next frame off the front of pBuffer, dropping the bytes
-    // before it, and updates pLast. False when no whole frame is buffered;
-    // then at most kFrameSize - 1 bytes stay, waiting for the rest.
+    // before it and the frames of impossible digits, and updates pLast. False when no whole frame
+    // is buffered; then at most kFrameSize - 1 bytes stay, waiting for the rest.
     static bool Next(Model pModel, QByteArray& pBuffer, RaskStatuses& pLast, RaskFrame& pFrame);
 
     // Every frame in pBuffer, in order; the unfinished rest stays in it.
     static QList<RaskFrame> DecodeAll(Model pModel, QByteArray& pBuffer, RaskStatuses& pLast);
+
+    // False for digits no console shows (seconds above 59, tenths above 9,
+    // more than two digits): such a frame is dropped as a bad one.
+    static bool IsPlausible(quint8 pMinutes, quint8 pSeconds, quint8 pTenths, quint8 pShotSeconds);
 
     // The statuses a flags byte gives after the given last status.
     static CptTimerStatus GameStatus(quint8 pFlags, CptTimerStatus pLast);
