@@ -637,6 +637,15 @@ void MainWindow::ShowPromptOnCourt(CourtWidget* pCourt, int pAction) {
                       pAction == PendingAction::SelectShotPosition ? Qt::cyan : Qt::white);
 }
 
+bool MainWindow::IsEntryUnderWay() const {
+    for (int value : {pendingAction1, pendingAction2}) {
+        if (value != PendingAction::None && value != PendingAction::SelectShotPosition) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void MainWindow::SetCourtActions(int pSide1, int pSide2) {
     pendingAction1 = pSide1;
     pendingAction2 = pSide2;
@@ -1036,8 +1045,12 @@ void MainWindow::DoEventAppended(int pIndex) {
     scorer->ApplyEvent(event, 1);
     scorer->ApplyLineupEvent(event);
     const int result = event.GetEventResult();
+    // A made shot without a court click (the score system's) asks for its
+    // place, unless the operator is in the middle of an entry: that entry
+    // and its prompt stay.
     if (event.GetEventType() == EventInfo::Shot &&
-        (result == EventInfo::TwoPointMade || result == EventInfo::ThreePointMade)) {
+        (result == EventInfo::TwoPointMade || result == EventInfo::ThreePointMade) &&
+        !IsEntryUnderWay()) {
         if (event.GetShotCourt() == 1) {
             SetCourtActions(PendingAction::SelectShotPosition, PendingAction::None);
         } else if (event.GetShotCourt() == 2) {

@@ -183,6 +183,8 @@ private:
     static QString WithReason(const QString& pText, const QString& pReason);
     // In the status line: why a point taken back was not recorded.
     void ShowPointNotTaken(const EventInfo& pEvent);
+    // A side waits for the operator's next click of an action begun.
+    bool IsEntryUnderWay() const;
     // The game clock stopped at a time of the log.
     void PauseClockAt(int pTenths);
     int IndexOfEvent(int pEventId) const;

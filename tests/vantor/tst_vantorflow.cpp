@@ -2,6 +2,11 @@
 
 #include "vantorfixture.h"
 
+#include "live/pendingaction.h"
+#include "live/playerbuttonex.h"
+#include "live/playersbuttonwidget.h"
+
+#include <QPushButton>
 #include <QUdpSocket>
 
 using namespace VantorFixture;
@@ -110,6 +115,47 @@ private slots:
         QCOMPARE(f->Match()->GetTeam1FullTimeout(), 1);
         QCOMPARE(f->EventsFrom(0).count(QStringLiteral("4/4/A/-")), 1);
         QCOMPARE(f->peer->Connections(), 1);
+        QCOMPARE(Boxes::Count(), 0);
+    }
+
+    // The operator's entry under way and the score system's events meet on
+    // one screen: the link's events leave the pending action as it was.
+    void entryUnderWaySurvivesADocument() {
+        MainWindow* w = f->controller->GetMainWindow();
+        auto prompts = [w] {
+            return w->GetCourt(1)->GetPrompt() + '|' + w->GetCourt(2)->GetPrompt();
+        };
+        auto* rebound = w->findChild<QPushButton*>(QStringLiteral("btnDefensiveRebound"));
+        QVERIFY(rebound);
+        QTest::mouseClick(rebound, Qt::LeftButton);
+        QCOMPARE(prompts(), QStringLiteral("Defensive Rebound By|Defensive Rebound By"));
+
+        // Team A's player 4 scores two on the score system.
+        f->SendOverSocket(Doc(Disp(Command("TeamA:Player1:Score", "2")) +
+                              Table(QStringLiteral("TeamAPlayerTable"), {"4:*"})));
+        QTRY_COMPARE(f->EventsFrom(0), QStringLiteral("5/11/A/a4 18/24/A/- 18/24/A/-"));
+        QCOMPARE(prompts(), QStringLiteral("Defensive Rebound By|Defensive Rebound By"));
+        QCOMPARE(w->GetPendingAction(1), int(PendingAction::DefensiveReboundBy));
+        QCOMPARE(w->GetPendingAction(2), int(PendingAction::DefensiveReboundBy));
+
+        // The operator's click completes the rebound.
+        PlayerButtonEx* button = nullptr;
+        for (PlayerButtonEx* b : w->GetPlayersButtons(2)->Buttons()) {
+            if (b->playerId == f->Player(false, 3)) {
+                button = b;
+            }
+        }
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(f->EventsFrom(3), QStringLiteral("14/0/B/b3"));
+        QCOMPARE(prompts(), QStringLiteral("|"));
+
+        // With no entry under way, the link's made shot still asks for its
+        // place on the court.
+        f->SendOverSocket(Doc(Disp(Command("TeamA:Player1:Score", "4")) +
+                              Table(QStringLiteral("TeamAPlayerTable"), {"4:*"})));
+        QTRY_COMPARE(f->StoredEvents(), 7);
+        QCOMPARE(prompts(), QStringLiteral("Select Shot Position|"));
         QCOMPARE(Boxes::Count(), 0);
     }
 
