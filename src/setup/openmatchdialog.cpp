@@ -245,9 +245,8 @@ void OpenMatchDialog::accept() {
 
 int OpenMatchDialog::RunSeasonEditor(int pSeasonId) {
     // The editor keeps a transaction open from its construction until it is
-    // saved or destroyed. The score link must hold back whatever it would
-    // write (a match the score system announces) while this flag is set.
-    seasonEditorOpen = true;
+    // saved or destroyed; the score link holds back what it would write (a
+    // match the score system announces) until that transaction has ended.
     int savedSeasonId = -1;
     {
         SeasonConfigDialog editor(this, pSeasonId);
@@ -255,7 +254,6 @@ int OpenMatchDialog::RunSeasonEditor(int pSeasonId) {
             savedSeasonId = editor.GetSeasonId();
         }
     }
-    seasonEditorOpen = false;
     return savedSeasonId;
 }
 

@@ -16,10 +16,6 @@ class OpenMatchDialog : public QDialog, public Ui_OpenMatchDialog {
 public:
     explicit OpenMatchDialog(MatchController* pMatchController);
 
-    // True while the season editor runs with its transaction open. Nothing
-    // else may write to the database then: the score link has to wait.
-    bool IsSeasonEditorOpen() const { return seasonEditorOpen; }
-
 signals:
     // The chosen match; connected to MatchController::DoScoreLinkMatch,
     // which accepts this dialog and opens the match.
@@ -53,8 +49,8 @@ private:
     bool ShowScoreLinkMode();
     void ShowScoreLinkState(LinkState pState);
     void SetWindowTitleText();
-    // Runs the season editor for a season (-1 for a new one) with the score
-    // link held back; the id of the saved season, or -1 when cancelled.
+    // Runs the season editor for a season (-1 for a new one); the id of the
+    // saved season, or -1 when cancelled.
     int RunSeasonEditor(int pSeasonId);
     // The message of the step that failed; empty when every row went.
     QString DeleteMatchRows(int pMatchId);
@@ -62,7 +58,6 @@ private:
     MatchController* matchController = nullptr;
     bool languageChanging = false;
     bool opening = false;
-    bool seasonEditorOpen = false;
     LinkState linkState = LinkStateUnknown;
 };
 

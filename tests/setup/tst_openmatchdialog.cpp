@@ -778,10 +778,8 @@ private slots:
         dialog.cboSeason->setCurrentIndex(1);
         QCOMPARE(dialog.cboSeason->currentText(), QStringLiteral("Sample Season"));
 
-        bool editorSawFlag = false;
         QString startName;
         OnModal<SeasonConfigDialog>([&](SeasonConfigDialog* editor) {
-            editorSawFlag = dialog.IsSeasonEditorOpen();
             startName = editor->edtSeasonName->text();
             editor->edtSeasonName->setText(QStringLiteral("Spring Cup"));
             editor->btnAddTeam->click();
@@ -790,9 +788,7 @@ private slots:
         });
         QTest::mouseClick(dialog.btnNewSeason, Qt::LeftButton);
 
-        QVERIFY(editorSawFlag);
         QCOMPARE(startName, QStringLiteral("New Season"));
-        QVERIFY(!dialog.IsSeasonEditorOpen());
         QCOMPARE(Boxes::Count(), 0);
         if (save) {
             QCOMPARE(Items(dialog.cboSeason),
