@@ -141,6 +141,55 @@ private slots:
         QCOMPARE(stored.mid(stored.size() - 2), (QStringList{"07 New 1 ", "07 Again 0 "}));
     }
 
+    // A set-up document for the season, the teams and the day of a stored
+    // match opens that match; its players keep the starting flags that
+    // record who is on court. Another day or the teams swapped: a new match.
+    void storedMatchOfTheDay_data() {
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<bool>("swapped");
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("today") << 0 << false << true;
+        QTest::newRow("yesterday") << 1 << false << false;
+        QTest::newRow("teams swapped") << 0 << true << false;
+    }
+
+    void storedMatchOfTheDay() {
+        QFETCH(int, daysAgo);
+        QFETCH(bool, swapped);
+        QFETCH(bool, reopened);
+        const QString season =
+            Value("SELECT seasonname FROM season WHERE seasonid=?", {f->m.seasonId}).toString();
+        const QString teamA =
+            Value("SELECT teamname FROM team WHERE teamid=?", {f->m.team1Id}).toString();
+        const QString teamB =
+            Value("SELECT teamname FROM team WHERE teamid=?", {f->m.team2Id}).toString();
+        QSqlQuery q;
+        q.prepare("UPDATE match SET date=? WHERE matchid=?");
+        q.addBindValue(QDate::currentDate().addDays(-daysAgo).toString(Qt::ISODate));
+        q.addBindValue(f->m.matchId);
+        QVERIFY(q.exec());
+        // Number 2 is on court, number 3 not, as the last table said.
+        QVERIFY(q.exec(QString("UPDATE player SET startingplayer=1 WHERE teamid=%1 AND "
+                               "playernumber='2'")
+                           .arg(f->m.team1Id)));
+        q.finish();
+        const int matches = TestEnv::RowCount("match");
+        const QList<Item> players{{"2", "Two", ""}, {"3", "Three", "*"}};
+        if (swapped) {
+            f->SendSetup(Setup(season, teamB, teamA, {}, players));
+        } else {
+            f->SendSetup(Setup(season, teamA, teamB, players));
+        }
+        QCOMPARE(opened->count(), 1);
+        const int id = opened->first().at(0).toInt();
+        QCOMPARE(id == f->m.matchId, reopened);
+        QCOMPARE(TestEnv::RowCount("match"), matches + (reopened ? 0 : 1));
+        const QStringList stored = Players(f->m.team1Id);
+        QCOMPARE(stored.at(1), reopened ? QStringLiteral("2 Two 1 ") : QStringLiteral("2 Two 0 "));
+        QCOMPARE(stored.at(2),
+                 reopened ? QStringLiteral("3 Three 0 ") : QStringLiteral("3 Three 1 "));
+    }
+
     void lastTeamOfTheNameReceivesThePlayers() {
         TeamInfo other;
         other.SetSeasonId(f->m.seasonId);

@@ -48,6 +48,17 @@ bool ReadNumber(const QString& pText, int pLow, int pHigh, int* pOut) {
     return true;
 }
 
+// The position of the last team of that name, -1 when there is none.
+int LastTeamNamed(const QList<TeamInfo>& pTeams, const QString& pName) {
+    int found = -1;
+    for (int i = 0; i < pTeams.size(); ++i) {
+        if (pTeams.at(i).GetTeamName() == pName) {
+            found = i;
+        }
+    }
+    return found;
+}
+
 int Capped(int pCount) {
     return qMin(pCount, VantorController::MaxEventsPerValue);
 }
@@ -216,48 +227,67 @@ bool VantorController::OpenMatch(const QString& pSeasonName, const QString& pTea
         } else if (!season.Update()) {
             return false;
         }
-        const int team1Id = SyncTeam(season.GetSeasonId(), pTeam1Name, pTeam1Players);
+        // The score system sends its set-up again after a restart of this
+        // program: the match of these teams on this day is the one it
+        // plays, with everything recorded so far. Its players' starting
+        // flags are then the link's record of who is on court, and stay.
+        const QDate today = QDate::currentDate();
+        QList<TeamInfo> teams;
+        QList<MatchInfo> stored;
+        if (!TeamInfo::LoadAll(season.GetSeasonId(), &teams) ||
+            !MatchInfo::LoadAll(season.GetSeasonId(), &stored)) {
+            return false;
+        }
+        const int at1 = LastTeamNamed(teams, pTeam1Name);
+        const int at2 = LastTeamNamed(teams, pTeam2Name);
+        for (const MatchInfo& m : stored) {
+            if (at1 >= 0 && at2 >= 0 && m.GetTeam1Id() == teams.at(at1).GetTeamId() &&
+                m.GetTeam2Id() == teams.at(at2).GetTeamId() && m.GetDate() == today) {
+                matchId = m.GetMatchId(); // the newest of them wins
+            }
+        }
+        const bool reopen = matchId >= 0;
+        const int team1Id = SyncTeam(season.GetSeasonId(), pTeam1Name, pTeam1Players, reopen);
         if (team1Id < 0) {
             return false;
         }
-        const int team2Id = SyncTeam(season.GetSeasonId(), pTeam2Name, pTeam2Players);
+        const int team2Id = SyncTeam(season.GetSeasonId(), pTeam2Name, pTeam2Players, reopen);
         if (team2Id < 0) {
             return false;
         }
-        MatchInfo match;
-        match.SetSeasonId(season.GetSeasonId());
-        match.SetTeam1Id(team1Id);
-        match.SetTeam1Name(pTeam1Name);
-        match.SetTeam2Id(team2Id);
-        match.SetTeam2Name(pTeam2Name);
-        match.SetDate(QDate::currentDate());
-        if (!match.Insert()) {
-            return false;
+        if (!reopen) {
+            MatchInfo match;
+            match.SetSeasonId(season.GetSeasonId());
+            match.SetTeam1Id(team1Id);
+            match.SetTeam1Name(pTeam1Name);
+            match.SetTeam2Id(team2Id);
+            match.SetTeam2Name(pTeam2Name);
+            match.SetDate(today);
+            if (!match.Insert()) {
+                return false;
+            }
+            matchId = match.GetMatchId();
         }
         if (!scope.Commit()) {
             return false;
         }
-        matchId = match.GetMatchId();
     }
     emit OnOpenMatch(matchId, false, false);
     return true;
 }
 
 int VantorController::SyncTeam(int pSeasonId, const QString& pTeamName,
-                               const QList<PlayerInfo>& pPlayers) {
+                               const QList<PlayerInfo>& pPlayers, bool pKeepStartingFlags) {
     QList<TeamInfo> teams;
     if (!TeamInfo::LoadAll(pSeasonId, &teams)) {
         return -1;
     }
     TeamInfo team;
-    bool found = false;
-    for (const TeamInfo& t : teams) {
-        if (t.GetTeamName() == pTeamName) {
-            team = t; // the last of that name wins
-            found = true;
-        }
-    }
-    if (!found) {
+    const int index = LastTeamNamed(teams, pTeamName);
+    const bool found = index >= 0;
+    if (found) {
+        team = teams.at(index);
+    } else {
         team.SetSeasonId(pSeasonId);
         team.SetTeamName(pTeamName.isNull() ? QStringLiteral("") : pTeamName);
         if (!team.Insert()) {
@@ -282,7 +312,9 @@ int VantorController::SyncTeam(int pSeasonId, const QString& pTeamName,
             if (player.GetPlayerName() != incoming.GetPlayerName()) {
                 player.SetPlayerName(incoming.GetPlayerName());
             }
-            player.SetStartingPlayer(incoming.GetStartingPlayer());
+            if (!pKeepStartingFlags) {
+                player.SetStartingPlayer(incoming.GetStartingPlayer());
+            }
             if (!player.Update()) {
                 return -1;
             }

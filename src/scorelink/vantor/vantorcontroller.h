@@ -40,7 +40,10 @@ public:
 
     bool OpenMatch(const QString& pSeasonName, const QString& pTeam1Name, const QString& pTeam2Name,
                    const QList<PlayerInfo>& pTeam1Players, const QList<PlayerInfo>& pTeam2Players);
-    int SyncTeam(int pSeasonId, const QString& pTeamName, const QList<PlayerInfo>& pPlayers);
+    // pKeepStartingFlags: the stored players keep their starting flags (a
+    // stored match goes on).
+    int SyncTeam(int pSeasonId, const QString& pTeamName, const QList<PlayerInfo>& pPlayers,
+                 bool pKeepStartingFlags = false);
 
     void ProcessTables(const ScoreboardController& pScoreboard);
     void ProcessDisplays(const ScoreboardController& pScoreboard);
