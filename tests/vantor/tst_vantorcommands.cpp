@@ -45,6 +45,7 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
+        // The whole stored log afterwards.
         QTest::addColumn<QString>("expected");
         QTest::newRow("A 5 from 0") << ""
                                     << "TeamA:Score"
@@ -54,18 +55,24 @@ private slots:
                                     << "TeamA:Score"
                                     << "3"
                                     << "18/23/A/-";
+        // The newest manual score that fits is taken back.
         QTest::newRow("B 10 from 13") << "18/23/B 18/23/B 18/23/B 18/23/B 18/21/B"
                                       << "TeamB:Score"
                                       << "10"
-                                      << "18/24/B/- 18/24/B/- 18/24/B/-";
+                                      << "18/23/B/- 18/23/B/- 18/23/B/- 18/21/B/-";
+        QTest::newRow("B 10 from 12, no manual score") << "5/14/B/1 5/14/B/2 5/14/B/3 5/14/B/4"
+                                                       << "TeamB:Score"
+                                                       << "10"
+                                                       << "5/14/B/b1 5/14/B/b2 5/14/B/b3 "
+                                                          "5/14/B/b4 18/24/B/- 18/24/B/-";
         QTest::newRow("same score") << "18/22/A"
                                     << "TeamA:Score"
                                     << "2"
-                                    << "";
+                                    << "18/22/A/-";
         QTest::newRow("score not a number") << "18/22/A"
                                             << "TeamA:Score"
                                             << ""
-                                            << "";
+                                            << "18/22/A/-";
         QTest::newRow("score implausible") << ""
                                            << "TeamA:Score"
                                            << "100000"
@@ -73,7 +80,7 @@ private slots:
         QTest::newRow("score negative") << "18/22/A"
                                         << "TeamA:Score"
                                         << "-4"
-                                        << "";
+                                        << "18/22/A/-";
         QTest::newRow("timeouts up") << ""
                                      << "TeamB:Timeout"
                                      << "2"
@@ -114,9 +121,8 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, expected);
         Prepare(before);
-        const int from = f->StoredEvents();
         f->Send(Doc(Disp(Command(name, value))));
-        QCOMPARE(f->EventsFrom(from), expected);
+        QCOMPARE(f->EventsFrom(0), expected);
         // The window applied every event: the record follows the scoreboard.
         bool ok = false;
         const int v = value.toInt(&ok);
@@ -147,13 +153,19 @@ private slots:
         QCOMPARE(f->StoredEvents(), 2);
     }
 
-    void eventsPerValueAreCapped() {
-        f->Send(Doc(Disp(Command("TeamA:Score", "999"))));
+    void valuesBeyondTheCapAreSkippedWhole() {
+        // 0 to 200 takes exactly the cap; 200 to 999 would take 400.
+        f->Send(Doc(Disp(Command("TeamA:Score", "200"))));
         QCOMPARE(f->StoredEvents(), VantorController::MaxEventsPerValue);
-        QCOMPARE(f->Match()->GetTeam1Score(), 2 * VantorController::MaxEventsPerValue);
+        f->Send(Doc(Disp(Command("TeamA:Score", "999") + Command("TeamB:Score", "1"))));
+        QCOMPARE(f->StoredEvents(), VantorController::MaxEventsPerValue + 1);
+        QCOMPARE(f->Match()->GetTeam1Score(), 200);
+        QCOMPARE(MatchColumn(f->m.matchId, "team1score").toInt(), 200);
+        QCOMPARE(f->Match()->GetTeam2Score(), 1);
         // The next document goes on from there.
         f->Send(Doc(Disp(Command("TeamA:Score", "201"))));
-        QCOMPARE(f->EventsFrom(VantorController::MaxEventsPerValue), QStringLiteral("18/21/A/-"));
+        QCOMPARE(f->EventsFrom(VantorController::MaxEventsPerValue + 1),
+                 QStringLiteral("18/21/A/-"));
     }
 
     void playerValues_data() {
@@ -169,14 +181,15 @@ private slots:
         const QString x = Command("x", "");
         QTest::newRow("7 points from 2")
             << "5/11/A/4" << a << Command("TeamA:Player1:Score", "7") + x
-            << "5/11/A/a4 5/11/A/a4 5/11/A/a4 17/20/A/a4";
-        QTest::newRow("bench player 3 points")
-            << "" << a << Command("TeamA:Player3:Score", "3") + x << "5/14/A/a9";
+            << "5/11/A/a4 5/11/A/a4 5/11/A/a4 17/20/A/a4 18/24/A/- 18/24/A/- 18/24/A/- "
+               "18/24/A/- 18/24/A/-";
+        QTest::newRow("bench player 3 points") << "" << a << Command("TeamA:Player3:Score", "3") + x
+                                               << "5/14/A/a9 18/24/A/- 18/24/A/- 18/24/A/-";
         QTest::newRow("points fall 5 to 3")
             << "5/14/A/2 5/11/A/2" << a << Command("TeamA:Player2:Score", "3") + x
-            << "5/14/A/a2 5/11/A/a2 5/15/A/a2 5/15/A/a2";
+            << "5/14/A/a2 5/11/A/a2 5/15/A/a2 5/15/A/a2 18/22/A/-";
         QTest::newRow("team B uses its own table")
-            << "" << a + b << Command("TeamB:Player1:Score", "1") + x << "17/20/B/b3";
+            << "" << a + b << Command("TeamB:Player1:Score", "1") + x << "17/20/B/b3 18/24/B/-";
         QTest::newRow("no table of that side")
             << "" << a << Command("TeamB:Player1:Score", "2") + x << "";
         QTest::newRow("no table") << ""
@@ -210,7 +223,8 @@ private slots:
         QFETCH(QString, commands);
         QFETCH(QString, expected);
         Prepare(before);
-        // Two commands in the first display: no team-score compensation.
+        // Without a team value of its own the document leaves the team's
+        // score where it was: manual scores make up for the player's.
         f->Send(Doc(Disp(commands) + tables));
         QCOMPARE(f->EventsFrom(0), expected);
         QCOMPARE(f->Log()->Count() - f->base, f->StoredEvents());

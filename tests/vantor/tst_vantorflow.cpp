@@ -12,6 +12,34 @@
 using namespace VantorFixture;
 using LiveFixture::MatchColumn;
 
+namespace {
+// Team A's period scores as its stored events give them, replayed in log
+// order as the match counts them ("2,2"), and their total after a "=".
+QString LogScores(const Link& f) {
+    QMap<int, int> periods;
+    for (const QString& e : f.RawEvents()) {
+        const QStringList p = e.split('/');
+        if (p.at(2).toInt() != f.m.team1Id) {
+            continue;
+        }
+        EventInfo event;
+        event.SetEventType(p.at(4).toInt());
+        event.SetEventResult(p.at(5).toInt());
+        if (event.GetScorePoints() != 0) {
+            int& score = periods[p.at(0).toInt()];
+            score = std::max(0, score + event.GetScorePoints());
+        }
+    }
+    QStringList out;
+    int total = 0;
+    for (int period = 1; period <= std::max(1, f.Match()->GetPeriod()); ++period) {
+        out << QString::number(periods.value(period));
+        total += periods.value(period);
+    }
+    return out.join(',') + '=' + QString::number(total);
+}
+} // namespace
+
 // Documents as the network brings them to the open match: hostile ones
 // among good ones.
 class TestVantorFlow : public QObject {
@@ -156,6 +184,88 @@ private slots:
                               Table(QStringLiteral("TeamAPlayerTable"), {"4:*"})));
         QTRY_COMPARE(f->StoredEvents(), 7);
         QCOMPARE(prompts(), QStringLiteral("Select Shot Position|"));
+        QCOMPARE(Boxes::Count(), 0);
+    }
+
+    // Whatever the order of the values inside a document, the team's stored
+    // score (the match row and what its events give) is the one the score
+    // system sent; its manual scores make up the difference in the current
+    // period; a value that would take more than the cap is skipped whole.
+    void teamScoreIsTheOneSent_data() {
+        QTest::addColumn<QStringList>("documents"); // display commands, one document each
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("scores"); // period scores and total
+        QTest::addColumn<int>("points");     // team A's player 1 (number 4)
+        const QString team2 = Command("TeamA:Score", "2");
+        const QString player2 = Command("TeamA:Player1:Score", "2");
+        QTest::newRow("team, then player, one display")
+            << QStringList{team2 + player2} << "5/11/A/a4"
+            << "2=2" << 2;
+        QTest::newRow("player, then team, one display")
+            << QStringList{player2 + team2} << "5/11/A/a4"
+            << "2=2" << 2;
+        QTest::newRow("team first, player in the next document")
+            << QStringList{team2, player2} << "5/11/A/a4"
+            << "2=2" << 2;
+        QTest::newRow("player first, team in the next document")
+            << QStringList{player2, team2} << "5/11/A/a4"
+            << "2=2" << 2;
+        QTest::newRow("basket cancelled: team, then player back to 0")
+            << QStringList{team2 + player2,
+                           Command("TeamA:Score", "0") + Command("TeamA:Player1:Score", "0")}
+            << "5/11/A/a4 5/15/A/a4 5/15/A/a4"
+            << "0=0" << 0;
+        QTest::newRow("period 2 keeps period 1's manual score")
+            << QStringList{team2, Command("CPT:PeriodIndex", "3"),
+                           player2 + Command("TeamA:Score", "4")}
+            << "18/22/A/- 2/0/-/- 1/0/-/- 5/11/A/a4"
+            << "2,2=4" << 2;
+        QTest::newRow("period 2, player alone: the score system kept 2")
+            << QStringList{team2, Command("CPT:PeriodIndex", "3"), player2}
+            << "18/22/A/- 2/0/-/- 1/0/-/- 5/11/A/a4 18/24/A/- 18/24/A/-"
+            << "2,0=2" << 2;
+        QTest::newRow("period 1's basket cancelled in period 2")
+            << QStringList{team2 + player2, Command("CPT:PeriodIndex", "3"),
+                           Command("TeamA:Score", "0") + Command("TeamA:Player1:Score", "0")}
+            << "5/11/A/a4 2/0/-/- 1/0/-/- 5/15/A/a4 5/15/A/a4 18/24/A/- 18/24/A/-"
+            << "0,0=0" << 0;
+        QTest::newRow("period change inside a document")
+            << QStringList{team2 + Command("CPT:PeriodIndex", "3") + Command("TeamA:Score", "5")}
+            << "18/22/A/- 2/0/-/- 1/0/-/- 18/23/A/-"
+            << "2,3=5" << 0;
+        // 6 to 999 would take 497 events: skipped, not cut at the cap.
+        QTest::newRow("team value beyond the cap")
+            << QStringList{Command("TeamA:Score", "6"), Command("TeamA:Score", "999")}
+            << "18/22/A/- 18/22/A/- 18/22/A/-"
+            << "6=6" << 0;
+        // 100 twos are within the cap; 200 Cancel Points are not.
+        QTest::newRow("player 0 to 200 to 0")
+            << QStringList{Command("TeamA:Score", "200") + Command("TeamA:Player1:Score", "200"),
+                           Command("TeamA:Score", "0") + Command("TeamA:Player1:Score", "0")}
+            << QStringList(100, "5/11/A/a4").join(' ') << "200=200" << 200;
+    }
+
+    void teamScoreIsTheOneSent() {
+        QFETCH(QStringList, documents);
+        QFETCH(QString, events);
+        QFETCH(QString, scores);
+        QFETCH(int, points);
+        for (const QString& commands : documents) {
+            f->SendOverSocket(
+                Doc(Disp(commands) + Table(QStringLiteral("TeamAPlayerTable"), {"4:*"})));
+        }
+        const int sent = scores.section('=', 1).toInt();
+        QTRY_COMPARE(f->Link::EventsFrom(0), events);
+        QCOMPARE(LogScores(*f), scores);
+        QCOMPARE(f->Match()->GetTeam1Score(), sent);
+        QCOMPARE(MatchColumn(f->m.matchId, "team1score").toInt(), sent);
+        QCOMPARE(MatchColumn(f->m.matchId, "team1periodscore")
+                     .toString()
+                     .split(',', Qt::SkipEmptyParts)
+                     .join(','),
+                 scores.section('=', 0, 0));
+        const PlayerStatsInfoList* list = f->controller->GetTeam1PlayerStatsList();
+        QCOMPARE(list->At(list->IndexOfPlayer(f->Player(true, 4))).GetPoints(), points);
         QCOMPARE(Boxes::Count(), 0);
     }
 

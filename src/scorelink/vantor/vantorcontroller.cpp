@@ -21,6 +21,8 @@
 
 #include <QDate>
 #include <QDebug>
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 const QString kTeam1Table = QStringLiteral("TeamAPlayerTable");
@@ -57,10 +59,6 @@ int LastTeamNamed(const QList<TeamInfo>& pTeams, const QString& pName) {
         }
     }
     return found;
-}
-
-int Capped(int pCount) {
-    return qMin(pCount, VantorController::MaxEventsPerValue);
 }
 } // namespace
 
@@ -378,13 +376,14 @@ void VantorController::ReportFailure() {
 }
 
 bool VantorController::Append(int pTeamId, int pPlayerId, int pEventType, int pEventResult,
-                              int pShotCourt) {
+                              int pShotCourt, int pPeriod) {
     if (writeFailed) {
         return false;
     }
+    const int period = pPeriod > 0 ? pPeriod : matchInfo->GetPeriod();
     const EventInfo stored =
-        eventInfoList->AppendEvent(matchInfo->GetMatchId(), matchInfo->GetPeriod(), int(gameTime),
-                                   pTeamId, pPlayerId, pEventType, pEventResult, pShotCourt, 0, 0);
+        eventInfoList->AppendEvent(matchInfo->GetMatchId(), period, int(gameTime), pTeamId,
+                                   pPlayerId, pEventType, pEventResult, pShotCourt, 0, 0);
     if (stored.GetEventId() < 0) {
         writeFailed = true;
         failureText = tr("Error when insert event info.");
@@ -534,43 +533,50 @@ bool VantorController::FindPlayer(const ScoreboardController& pScoreboard, const
 }
 
 void VantorController::ProcessDisplays(const ScoreboardController& pScoreboard) {
-    const QList<ScoreboardControllerDisplay*>& displays = pScoreboard.GetDisplays();
-    for (int position = 1; position <= displays.size(); ++position) {
-        const ScoreboardControllerDisplay* display = displays.at(position - 1);
-        if (display->GetName() != QLatin1String("DispScore")) {
+    // What the score system says each team has: its value in this document,
+    // else what the team had before. The team's manual scores follow it at
+    // the end of the document and before a change of period, so that the
+    // order of the values inside the document does not matter.
+    int targets[2] = {matchInfo->GetTeam1Score(), matchInfo->GetTeam2Score()};
+    bool stop = false;
+    for (const ScoreboardControllerDisplay* display : pScoreboard.GetDisplays()) {
+        if (display->GetName() != QLatin1String("DispScore") || stop) {
             continue;
         }
-        const bool compensate = position == display->GetCommands().size();
         for (const ScoreboardControllerCommand* command : display->GetCommands()) {
-            if (writeFailed) {
-                return;
+            if (writeFailed || stop) {
+                break;
             }
             if (command->GetType() != int(ScoreboardCommandType::SetValue)) {
                 continue;
             }
             const QString name = command->GetName();
+            const QString value = command->GetValue();
             const bool isTeamA = name.startsWith(QLatin1String("TeamA:"));
             const bool isTeamB = name.startsWith(QLatin1String("TeamB:"));
             const int teamId = isTeamA ? matchInfo->GetTeam1Id() : matchInfo->GetTeam2Id();
             int v = 0;
             if (name == QLatin1String("TeamA:Score") || name == QLatin1String("TeamB:Score")) {
-                if (!ReadNumber(command->GetValue(), 0, MaxTeamScore, &v)) {
+                if (!ReadNumber(value, 0, MaxTeamScore, &v) ||
+                    !WithinCap(EventsFor(v - TeamScore(isTeamA)), name, value)) {
                     continue;
                 }
-                const int score = isTeamA ? matchInfo->GetTeam1Score() : matchInfo->GetTeam2Score();
-                ApplyTeamScore(teamId, v - score);
+                targets[isTeamA ? 0 : 1] = v;
             } else if (name == QLatin1String("TeamA:Timeout") ||
                        name == QLatin1String("TeamB:Timeout")) {
-                if (!ReadNumber(command->GetValue(), 0, MaxTimeouts, &v)) {
+                if (!ReadNumber(value, 0, MaxTimeouts, &v)) {
                     continue;
                 }
                 const int timeouts =
                     isTeamA ? matchInfo->GetTeam1FullTimeout() : matchInfo->GetTeam2FullTimeout();
                 const int d = v - timeouts;
-                for (int i = 0; i < Capped(d); ++i) {
+                if (!WithinCap(std::abs(d), name, value)) {
+                    continue;
+                }
+                for (int i = 0; i < d; ++i) {
                     Append(teamId, -1, EventInfo::Timeout, EventInfo::Full);
                 }
-                for (int i = 0; i < Capped(-d); ++i) {
+                for (int i = 0; i < -d; ++i) {
                     if (!RemoveLastEvent(EventInfo::Timeout, EventInfo::Full, teamId)) {
                         break;
                     }
@@ -580,88 +586,143 @@ void VantorController::ProcessDisplays(const ScoreboardController& pScoreboard) 
                         name.endsWith(QLatin1String(":Foul")))) {
                 const bool isScore = name.endsWith(QLatin1String(":Score"));
                 PlayerStatsInfo stats;
-                bool stop = false;
                 if (!FindPlayer(pScoreboard, name, isTeamA, &stats, &stop)) {
-                    if (stop) {
-                        return;
-                    }
                     continue;
                 }
                 if (isScore) {
-                    if (!ReadNumber(command->GetValue(), 0, MaxPlayerPoints, &v)) {
+                    if (!ReadNumber(value, 0, MaxPlayerPoints, &v)) {
                         continue;
                     }
-                    ApplyPlayerScore(teamId, stats.GetPlayerId(), isTeamA, v - stats.GetPoints(),
-                                     compensate);
+                    const int d = v - stats.GetPoints();
+                    if (WithinCap(EventsFor(d), name, value)) {
+                        ApplyPlayerScore(teamId, stats.GetPlayerId(), isTeamA, d);
+                    }
                 } else {
-                    if (!ReadNumber(command->GetValue(), 0, MaxFouls, &v)) {
+                    if (!ReadNumber(value, 0, MaxFouls, &v)) {
                         continue;
                     }
                     const int fouls = stats.GetDefensiveFoul() + stats.GetOffensiveFoul() +
                                       stats.GetTechnicalFoul();
                     const int d = v - fouls;
-                    for (int i = 0; i < Capped(d); ++i) {
+                    if (!WithinCap(std::abs(d), name, value)) {
+                        continue;
+                    }
+                    for (int i = 0; i < d; ++i) {
                         Append(teamId, stats.GetPlayerId(), EventInfo::DefensiveFoul,
                                EventInfo::None);
                     }
                     // A lowered count takes back this player's own newest fouls.
-                    for (int i = 0; i < Capped(-d); ++i) {
+                    for (int i = 0; i < -d; ++i) {
                         if (!RemoveLastPlayerFoul(teamId, stats.GetPlayerId())) {
                             break;
                         }
                     }
                 }
             } else if (name == QLatin1String("CPT:PeriodIndex")) {
-                if (!ReadNumber(command->GetValue(), 1, 2 * MatchInfo::MaxPeriod, &v)) {
+                if (!ReadNumber(value, 1, 2 * MatchInfo::MaxPeriod, &v)) {
                     continue;
+                }
+                if ((v + 1) / 2 != matchInfo->GetPeriod()) {
+                    // The scores so far belong to the period that ends.
+                    FollowTeamScore(true, targets[0]);
+                    FollowTeamScore(false, targets[1]);
                 }
                 ApplyPeriod(v);
             }
         }
     }
+    FollowTeamScore(true, targets[0]);
+    FollowTeamScore(false, targets[1]);
 }
 
-void VantorController::ApplyTeamScore(int pTeamId, int pDifference) {
-    int d = pDifference;
-    if (d >= 1 && d <= 3) {
-        Append(pTeamId, -1, EventInfo::ManualScore,
-               d == 1   ? EventInfo::PlusOne
-               : d == 2 ? EventInfo::PlusTwo
-                        : EventInfo::PlusThree);
-        return;
-    }
-    int events = 0;
-    if (d > 3) {
-        while (d >= 2 && events < MaxEventsPerValue && !writeFailed) {
-            Append(pTeamId, -1, EventInfo::ManualScore, EventInfo::PlusTwo);
-            d -= 2;
-            ++events;
-        }
-        if (d == 1 && events < MaxEventsPerValue) {
-            Append(pTeamId, -1, EventInfo::ManualScore, EventInfo::PlusOne);
-        }
-        return;
-    }
-    for (int i = 0; i < Capped(-d) && !writeFailed; ++i) {
-        Append(pTeamId, -1, EventInfo::ManualScore, EventInfo::MinusOne);
-    }
-}
-
-bool VantorController::TakeBackOnePoint(int pTeamId) {
-    if (RemoveLastEvent(EventInfo::ManualScore, EventInfo::PlusOne, pTeamId)) {
+bool VantorController::WithinCap(int pEvents, const QString& pName, const QString& pValue) const {
+    if (pEvents <= MaxEventsPerValue) {
         return true;
     }
-    if (writeFailed) {
-        return false;
-    }
-    return Append(pTeamId, -1, EventInfo::ManualScore, EventInfo::MinusOne);
+    qDebug().noquote() << "VantorController:" << pName << pValue << "would take" << pEvents
+                       << "events, more than" << MaxEventsPerValue << "- skipped";
+    return false;
 }
 
-void VantorController::ApplyPlayerScore(int pTeamId, int pPlayerId, bool pTeam1, int pDifference,
-                                        bool pCompensate) {
+int VantorController::EventsFor(int pPoints) {
+    if (pPoints > 3) {
+        return pPoints / 2 + pPoints % 2;
+    }
+    return pPoints > 0 ? 1 : -pPoints;
+}
+
+int VantorController::TeamScore(bool pTeam1) const {
+    return pTeam1 ? matchInfo->GetTeam1Score() : matchInfo->GetTeam2Score();
+}
+
+void VantorController::FollowTeamScore(bool pTeam1, int pTarget) {
+    const int teamId = pTeam1 ? matchInfo->GetTeam1Id() : matchInfo->GetTeam2Id();
+    const int period = matchInfo->GetPeriod();
+    // Points to give: the period's own -1 corrections go first, then manual
+    // scores of +3, +2 and +1.
+    while (!writeFailed && pTarget > TeamScore(pTeam1) &&
+           RemoveNewestManualScore(teamId, period, EventInfo::MinusOne)) {
+    }
+    int d = pTarget - TeamScore(pTeam1);
+    if (d > 0) {
+        if (d <= 3) {
+            Append(teamId, -1, EventInfo::ManualScore, ManualPlus(d));
+            return;
+        }
+        for (; d >= 2 && !writeFailed; d -= 2) {
+            Append(teamId, -1, EventInfo::ManualScore, EventInfo::PlusTwo);
+        }
+        if (d == 1) {
+            Append(teamId, -1, EventInfo::ManualScore, EventInfo::PlusOne);
+        }
+        return;
+    }
+    // Points to take back: the period's own manual scores first, the largest
+    // that fits, then a -1 per point the period holds; an earlier period
+    // only for what this one does not hold (a basket of a period that is
+    // over taken back).
+    for (int p = period; p >= 1 && !writeFailed; --p) {
+        for (d = TeamScore(pTeam1) - pTarget; d > 0; d = TeamScore(pTeam1) - pTarget) {
+            bool removed = false;
+            for (int points = std::min(d, 3); points >= 1 && !removed && !writeFailed; --points) {
+                removed = RemoveNewestManualScore(teamId, p, ManualPlus(points));
+            }
+            if (!removed) {
+                break;
+            }
+        }
+        const int held =
+            pTeam1 ? matchInfo->GetTeam1PeriodScore(p) : matchInfo->GetTeam2PeriodScore(p);
+        for (int i = std::min(d, held); i > 0 && !writeFailed; --i) {
+            Append(teamId, -1, EventInfo::ManualScore, EventInfo::MinusOne, 0, p);
+        }
+        if (TeamScore(pTeam1) <= pTarget) {
+            return;
+        }
+    }
+}
+
+int VantorController::ManualPlus(int pPoints) {
+    return pPoints == 1   ? EventInfo::PlusOne
+           : pPoints == 2 ? EventInfo::PlusTwo
+                          : EventInfo::PlusThree;
+}
+
+bool VantorController::RemoveNewestManualScore(int pTeamId, int pPeriod, int pResult) {
+    // The first event of the log is never removed.
+    for (int i = eventInfoList->Count() - 1; i >= 1; --i) {
+        const EventInfo& event = eventInfoList->At(i);
+        if (event.GetEventType() == EventInfo::ManualScore && event.GetEventResult() == pResult &&
+            event.GetTeamId() == pTeamId && event.GetPeriod() == pPeriod) {
+            return RemoveAt(i);
+        }
+    }
+    return false;
+}
+
+void VantorController::ApplyPlayerScore(int pTeamId, int pPlayerId, bool pTeam1, int pDifference) {
     const int court = pTeam1 ? EventInfo::Team1Court : EventInfo::Team2Court;
     int d = pDifference;
-    int events = 0;
     if (d == 1) {
         Append(pTeamId, pPlayerId, EventInfo::FreeThrow, EventInfo::FreeThrowMade);
     } else if (d == 2) {
@@ -669,47 +730,15 @@ void VantorController::ApplyPlayerScore(int pTeamId, int pPlayerId, bool pTeam1,
     } else if (d == 3) {
         Append(pTeamId, pPlayerId, EventInfo::Shot, EventInfo::ThreePointMade, court);
     } else if (d > 3) {
-        while (d >= 2 && events < MaxEventsPerValue && !writeFailed) {
+        for (; d >= 2 && !writeFailed; d -= 2) {
             Append(pTeamId, pPlayerId, EventInfo::Shot, EventInfo::TwoPointMade, court);
-            d -= 2;
-            ++events;
         }
-        if (d == 1 && events < MaxEventsPerValue) {
+        if (d == 1) {
             Append(pTeamId, pPlayerId, EventInfo::FreeThrow, EventInfo::FreeThrowMade);
         }
     } else {
-        for (int i = 0; i < Capped(-d) && !writeFailed; ++i) {
+        for (int i = 0; i < -d && !writeFailed; ++i) {
             Append(pTeamId, pPlayerId, EventInfo::Shot, EventInfo::CancelPoint);
-        }
-    }
-    if (!pCompensate || writeFailed) {
-        return;
-    }
-    // The team score comes from its own value: take back what the player's
-    // events added to it.
-    d = pDifference;
-    if (d == 1) {
-        TakeBackOnePoint(pTeamId);
-    } else if (d == 2) {
-        if (!RemoveLastEvent(EventInfo::ManualScore, EventInfo::PlusTwo, pTeamId) && !writeFailed) {
-            TakeBackOnePoint(pTeamId) && TakeBackOnePoint(pTeamId);
-        }
-    } else if (d == 3) {
-        if (RemoveLastEvent(EventInfo::ManualScore, EventInfo::PlusThree, pTeamId) || writeFailed) {
-            return;
-        }
-        if (RemoveLastEvent(EventInfo::ManualScore, EventInfo::PlusTwo, pTeamId)) {
-            TakeBackOnePoint(pTeamId);
-        } else if (!writeFailed) {
-            TakeBackOnePoint(pTeamId) && TakeBackOnePoint(pTeamId) && TakeBackOnePoint(pTeamId);
-        }
-    } else if (d > 3) {
-        for (int i = 0; i < Capped(d) && !writeFailed; ++i) {
-            Append(pTeamId, -1, EventInfo::ManualScore, EventInfo::MinusOne);
-        }
-    } else if (d < 0) {
-        for (int i = 0; i < Capped(-d) && !writeFailed; ++i) {
-            Append(pTeamId, -1, EventInfo::ManualScore, EventInfo::PlusOne);
         }
     }
 }

@@ -60,15 +60,28 @@ protected slots:
 
 private:
     bool IsMatchOpen() const;
-    bool Append(int pTeamId, int pPlayerId, int pEventType, int pEventResult, int pShotCourt = 0);
+    // pPeriod 0: the match's current period.
+    bool Append(int pTeamId, int pPlayerId, int pEventType, int pEventResult, int pShotCourt = 0,
+                int pPeriod = 0);
     bool RemoveAt(int pIndex);
     bool RemoveLastPlayerFoul(int pTeamId, int pPlayerId);
-    bool TakeBackOnePoint(int pTeamId);
+    bool RemoveNewestManualScore(int pTeamId, int pPeriod, int pResult);
     bool FindPlayer(const ScoreboardController& pScoreboard, const QString& pName, bool pTeam1,
                     PlayerStatsInfo* pOut, bool* pStop) const;
-    void ApplyTeamScore(int pTeamId, int pDifference);
-    void ApplyPlayerScore(int pTeamId, int pPlayerId, bool pTeam1, int pDifference,
-                          bool pCompensate);
+    // False, with a debug line, when a value would take more events than
+    // one value may: it is skipped whole.
+    bool WithinCap(int pEvents, const QString& pName, const QString& pValue) const;
+    // Events that change a score by pPoints: a +1, +2 or +3 (a free throw,
+    // a two or a three) up to three points, else twos and a one; one per
+    // point taken back.
+    static int EventsFor(int pPoints);
+    static int ManualPlus(int pPoints);
+    int TeamScore(bool pTeam1) const;
+    // Brings the team's score to what the score system sent, with manual
+    // scores of the current period (and of earlier ones only for points
+    // taken back that the current one does not hold).
+    void FollowTeamScore(bool pTeam1, int pTarget);
+    void ApplyPlayerScore(int pTeamId, int pPlayerId, bool pTeam1, int pDifference);
     void ApplyPeriod(int pValue);
     void ReportFailure();
 
