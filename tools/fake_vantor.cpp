@@ -4,15 +4,26 @@
 // takes a timeout now and then, and the period changes every ten documents.
 // Start it, then the program with mode=Vantor in ScoreLinkSettings.
 //
-// Usage: fake_vantor [port]
+// Usage: fake_vantor [port] [--manual]
+//
+// --manual sends no documents of its own, not even the set-up; lines typed on the standard input
+// send them instead, one a line:
+//   setup               the set-up document
+//   deep N              a command document nested N levels deep
+//   send NAME VALUE ... one DispScore display with these SetValue commands
+//                       and the Lions' table (Lee and Kim on court), e.g.
+//                       send TeamA:Score 2 TeamA:Player1:Score 2
 
 #include "scorelink/vantor/vantorcommunicator.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 const char* kSetup =
@@ -46,12 +57,39 @@ QByteArray Command(int round) {
             .arg(round % 6 < 3 ? "" : "*");
     return xml.toUtf8();
 }
+
+QByteArray Deep(int levels) {
+    QByteArray xml = "<vantor><scoreboard>";
+    for (int i = 0; i < levels; ++i) {
+        xml += "<a>";
+    }
+    for (int i = 0; i < levels; ++i) {
+        xml += "</a>";
+    }
+    return xml + "</scoreboard></vantor>";
+}
+
+// "NAME VALUE NAME VALUE ..." as one DispScore display with the Lions' table.
+QByteArray Values(const QStringList& words) {
+    QString xml = QStringLiteral("<vantor><scoreboard><display name=\"DispScore\">");
+    for (int i = 0; i + 1 < words.size(); i += 2) {
+        xml += QStringLiteral("<command type=\"SetValue\" name=\"%1\" value=\"%2\"/>")
+                   .arg(words.at(i).toHtmlEscaped(), words.at(i + 1).toHtmlEscaped());
+    }
+    xml += QStringLiteral("</display><table name=\"TeamAPlayerTable\">"
+                          "<command type=\"AddTableData\" value=\"0,4,x,Lee,,,,*\"/>"
+                          "<command type=\"AddTableData\" value=\"0,5,x,Kim,,,,*\"/>"
+                          "</table></scoreboard></vantor>");
+    return xml.toUtf8();
+}
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const bool manual = args.removeAll(QStringLiteral("--manual")) > 0;
     const quint16 port =
-        argc > 1 ? quint16(QByteArray(argv[1]).toUShort()) : VantorCommunicator::DefaultPort;
+        !args.isEmpty() ? args.first().toUShort() : VantorCommunicator::DefaultPort;
     QTcpServer server;
     if (!server.listen(QHostAddress::LocalHost, port)) {
         std::fprintf(stderr, "fake_vantor: cannot listen on port %u\n", unsigned(port));
@@ -65,7 +103,9 @@ int main(int argc, char** argv) {
         peer = server.nextPendingConnection();
         std::printf("fake_vantor: program connected\n");
         std::fflush(stdout);
-        peer->write(VantorCommunicator::BuildFrame(char(0x12), kSetup));
+        if (!manual) {
+            peer->write(VantorCommunicator::BuildFrame(char(0x12), kSetup));
+        }
     });
     QTimer heartbeat;
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
@@ -80,6 +120,40 @@ int main(int argc, char** argv) {
             peer->write(VantorCommunicator::BuildFrame(char(0x14), Command(++round)));
         }
     });
-    commands.start(2000);
+    if (!manual) {
+        commands.start(2000);
+    }
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray typed;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char chunk[4096];
+        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof(chunk));
+        if (n <= 0) {
+            input.setEnabled(false); // end of input: keep running
+            return;
+        }
+        typed.append(chunk, qsizetype(n));
+        for (qsizetype end = typed.indexOf('\n'); end >= 0; end = typed.indexOf('\n')) {
+            const QStringList words =
+                QString::fromUtf8(typed.left(end)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            typed.remove(0, end + 1);
+            if (words.isEmpty() || !peer || peer->state() != QAbstractSocket::ConnectedState) {
+                continue;
+            }
+            if (words.first() == QLatin1String("setup")) {
+                peer->write(VantorCommunicator::BuildFrame(char(0x12), kSetup));
+            } else if (words.first() == QLatin1String("deep") && words.size() > 1) {
+                peer->write(VantorCommunicator::BuildFrame(char(0x14), Deep(words.at(1).toInt())));
+            } else if (words.first() == QLatin1String("send")) {
+                peer->write(VantorCommunicator::BuildFrame(char(0x14), Values(words.mid(1))));
+            } else {
+                std::printf("fake_vantor: setup, deep N or send NAME VALUE ...\n");
+                std::fflush(stdout);
+                continue;
+            }
+            std::printf("fake_vantor: sent %s\n", qPrintable(words.first()));
+            std::fflush(stdout);
+        }
+    });
     return QCoreApplication::exec();
 }

@@ -46,23 +46,45 @@ private slots:
 
     // The real reader on a pseudo-terminal named by its full path: what the
     // console writes reaches both managers, a frame split over two polls
-    // included, and the link reports itself connected.
+    // included, and the link reports itself connected. Frames of digits no
+    // console shows are bad frames: dropped whole, statuses and times alike,
+    // and the good frames around them pass.
     void consoleOverPty_data() {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("rest");
+        QTest::addColumn<QString>("published");
+        const QString twoFrames = QStringLiteral("G4 g4:3303 S2 s2:240 g4:3302 S4 s4:230");
         QTest::newRow("2012") << "2012"
                               << "00 AB 01 05"
-                              << "1E 03 18 00 00 AB 21 05 1E 02 17 00 00";
+                              << "1E 03 18 00 00 AB 21 05 1E 02 17 00 00" << twoFrames;
         QTest::newRow("2016") << "2016"
                               << "99 01 05 1E"
-                              << "03 18 00 0D 0A 21 05 1E 02 17 00 AB CD";
+                              << "03 18 00 0D 0A 21 05 1E 02 17 00 AB CD" << twoFrames;
+        // Between two good frames: seconds 99 with tenths 255, tenths 10,
+        // seconds 60, a shot clock of 255 and 100 minutes.
+        const QString withoutBad = QStringLiteral("G4 g4:3303 S4 s4:240 G5 g5:3302 S5 s5:230");
+        QTest::newRow("2012 impossible digits")
+            << "2012"
+            << "AB 21 05"
+            << "1E 03 18 00 00 AB 00 02 63 FF 18 00 00 AB 21 05 1E 0A 18 00 00 "
+               "AB 21 05 3C 00 18 00 00 AB 21 05 1E 02 FF 00 00 AB 21 64 00 00 18 00 00 "
+               "AB 00 05 1E 02 17 00 00"
+            << withoutBad;
+        QTest::newRow("2016 impossible digits")
+            << "2016"
+            << "21 05 1E"
+            << "03 18 00 0D 0A 00 02 63 FF 18 00 0D 0A 21 05 1E 0A 18 00 0D 0A "
+               "21 05 3C 00 18 00 0D 0A 21 05 1E 02 FF 00 0D 0A 21 64 00 00 18 00 0D 0A "
+               "00 05 1E 02 17 00 AB CD"
+            << withoutBad;
     }
 
     void consoleOverPty() {
         QFETCH(QString, model);
         QFETCH(QString, first);
         QFETCH(QString, rest);
+        QFETCH(QString, published);
         PtyConsole console;
         QVERIFY(console.Open());
         Settings::SetRaskCom(console.Path());
@@ -85,48 +107,13 @@ private slots:
         QTest::qWait(100); // several polls: half a frame gives nothing
         QCOMPARE(recorder.Text(), QString());
         QVERIFY(console.Write(Hex(rest)));
-        QTRY_COMPARE(recorder.Text(), QStringLiteral("G4 g4:3303 S2 s2:240 g4:3302 S4 s4:230"));
+        QTRY_COMPARE(recorder.Text(), published);
         // Quiet polls between the writes are no reason to reconnect.
         QVERIFY(link->IsConnected());
         QCOMPARE(states.count(), 1);
 
         // Polling, the reader sees the stop flag within a poll.
         QVERIFY(DeleteTimed(link) < 1100);
-    }
-
-    // Frames of digits no console shows are bad frames: dropped whole,
-    // statuses and times alike, and the good frames around them pass.
-    void impossibleDigitsAreDropped_data() {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("bytes");
-        // Good, then seconds 99 with tenths 255, tenths 10, seconds 60, a
-        // shot clock of 255 and 100 minutes, then good again.
-        QTest::newRow("2016") << "2016"
-                              << "21 05 1E 03 18 00 0D 0A 00 02 63 FF 18 00 0D 0A "
-                                 "21 05 1E 0A 18 00 0D 0A 21 05 3C 00 18 00 0D 0A "
-                                 "21 05 1E 02 FF 00 0D 0A 21 64 00 00 18 00 0D 0A "
-                                 "00 05 1E 02 17 00 AB CD";
-        QTest::newRow("2012") << "2012"
-                              << "AB 21 05 1E 03 18 00 00 AB 00 02 63 FF 18 00 00 "
-                                 "AB 21 05 1E 0A 18 00 00 AB 21 05 3C 00 18 00 00 "
-                                 "AB 21 05 1E 02 FF 00 00 AB 21 64 00 00 18 00 00 "
-                                 "AB 00 05 1E 02 17 00 00";
-    }
-
-    void impossibleDigitsAreDropped() {
-        QFETCH(QString, model);
-        QFETCH(QString, bytes);
-        PtyConsole console;
-        QVERIFY(console.Open());
-        Settings::SetRaskCom(console.Path());
-        Settings::SetRaskVersion(model);
-        CptTimerManager cpt;
-        ShtTimerManager sht;
-        auto link = CreateLink(&cpt, &sht);
-        LinkRecorder recorder(&cpt, &sht);
-        QTRY_VERIFY_WITH_TIMEOUT(link->IsConnected(), kConnectMs);
-        QVERIFY(console.Write(Hex(bytes)));
-        QTRY_COMPARE(recorder.Text(), QStringLiteral("G4 g4:3303 S4 s4:240 G5 g5:3302 S5 s5:230"));
     }
 
     // A port that goes away after it opened (the adapter pulled) is closed,
