@@ -1005,13 +1005,19 @@ void MainWindow::DoRemoveLastEvent() {
     if (count == 0) {
         return;
     }
-    const QString text = tr("Are you sure to delete the event '%1'?")
-                             .arg(eventInfoList->At(count - 1).GetEventTypeText());
+    const EventInfo last = eventInfoList->At(count - 1);
+    const QString text = tr("Are you sure to delete the event '%1'?").arg(last.GetEventTypeText());
     if (!MsgBox::Confirm(MsgBox::Question, this, text)) {
         return;
     }
+    // The score system may have moved the log while the question was open:
+    // the event named goes, wherever it stands now.
+    const int index = IndexOfEvent(last.GetEventId());
+    if (index < 0) {
+        return;
+    }
     ActionScope scope(this);
-    eventInfoList->RemoveEvent(count - 1);
+    eventInfoList->RemoveEvent(index);
 }
 
 void MainWindow::DoReset() {

@@ -5,8 +5,10 @@
 #include "live/pendingaction.h"
 #include "live/playerbuttonex.h"
 #include "live/playersbuttonwidget.h"
+#include "live/teamscoreeditwidget.h"
 
 #include <QPushButton>
+#include <QToolButton>
 #include <QUdpSocket>
 
 using namespace VantorFixture;
@@ -185,6 +187,34 @@ private slots:
         QTRY_COMPARE(f->StoredEvents(), 7);
         QCOMPARE(prompts(), QStringLiteral("Select Shot Position|"));
         QCOMPARE(Boxes::Count(), 0);
+    }
+
+    // ESC asks before it removes the last event; a document that the score
+    // system sends meanwhile moves the log, and the event named is removed,
+    // not the one that stands last when the answer comes.
+    void removalAskedWhileADocumentArrives() {
+        f->Send(Doc(Disp(Command("TeamB:Timeout", "1"))));
+        MainWindow* w = f->controller->GetMainWindow();
+        auto* plusTwo = w->GetTeamScoreEdit(1)->findChild<QToolButton*>(QStringLiteral("btn2"));
+        QVERIFY(plusTwo);
+        QCOMPARE(plusTwo->text(), QStringLiteral("+2"));
+        QTest::mouseClick(plusTwo, Qt::LeftButton);
+        QCOMPARE(f->EventsFrom(0), QStringLiteral("4/4/B/- 18/22/A/-"));
+
+        QString asked;
+        MsgBox::SetHook([&](MsgBox::Kind, const QString& pText, QMessageBox::StandardButtons,
+                            QMessageBox::StandardButton) {
+            asked = pText;
+            // The timeout taken back, a score of team B added.
+            f->Send(Doc(Disp(Command("TeamB:Timeout", "0") + Command("TeamB:Score", "2"))));
+            return QMessageBox::Yes;
+        });
+        QTest::keyClick(w, Qt::Key_Escape);
+        Boxes::Install();
+        QCOMPARE(asked, QStringLiteral("Are you sure to delete the event 'Manual Score'?"));
+        QCOMPARE(f->EventsFrom(0), QStringLiteral("18/22/B/-"));
+        QCOMPARE(MatchColumn(f->m.matchId, "team1score").toInt(), 0);
+        QCOMPARE(MatchColumn(f->m.matchId, "team2score").toInt(), 2);
     }
 
     // Whatever the order of the values inside a document, the team's stored
