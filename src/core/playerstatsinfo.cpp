@@ -287,6 +287,10 @@ int PlayerStatsInfo::GetPoints() const {
            mCounters[OnePointMade] - mCounters[CancelPoint];
 }
 
+int PlayerStatsInfo::GetFouls() const {
+    return mCounters[DefensiveFoul] + mCounters[OffensiveFoul] + mCounters[TechnicalFoul];
+}
+
 QString PlayerStatsInfo::PercentText(int made, int attempts) {
     if (attempts == 0) {
         return QStringLiteral("-");

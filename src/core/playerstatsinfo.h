@@ -102,6 +102,8 @@ public:
     // The player's points, as every table and report shows them: a cancelled
     // point takes one off, so the figure can be negative.
     int GetPoints() const;
+    // The player's fouls of every kind, technical ones included.
+    int GetFouls() const;
 
     // "-", "0", "100" or made * 100 / attempts with one decimal.
     QString GetOnePointPercentText() const;

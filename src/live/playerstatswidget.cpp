@@ -91,9 +91,7 @@ void PlayerStatsWidget::UpdateItem(QTreeWidgetItem* pItem, const PlayerStatsInfo
     SetItemText(pItem, 2, QString::number(p.GetPoints()));
     SetItemText(pItem, 3, QString::number(p.GetAssist()));
     SetItemText(pItem, 4, QString::number(p.GetDefensiveRebound() + p.GetOffensiveRebound()));
-    SetItemText(
-        pItem, 5,
-        QString::number(p.GetDefensiveFoul() + p.GetOffensiveFoul() + p.GetTechnicalFoul()));
+    SetItemText(pItem, 5, QString::number(p.GetFouls()));
 }
 
 void PlayerStatsWidget::DoPlayerStatsModified(int pPlayerId) {

@@ -27,7 +27,7 @@ BoxScoreLine BoxScoreLine::FromPlayer(const PlayerStatsInfo& p) {
     line.steals = p.GetSteal();
     line.turnovers = p.GetTurnover();
     line.foulsDrawn = p.GetFoulsDrawn();
-    line.fouls = p.GetDefensiveFoul() + p.GetOffensiveFoul() + p.GetTechnicalFoul();
+    line.fouls = p.GetFouls();
     return line;
 }
 

@@ -601,9 +601,7 @@ void VantorController::ProcessDisplays(const ScoreboardController& pScoreboard) 
                     if (!ReadNumber(value, 0, MaxFouls, &v)) {
                         continue;
                     }
-                    const int fouls = stats.GetDefensiveFoul() + stats.GetOffensiveFoul() +
-                                      stats.GetTechnicalFoul();
-                    const int d = v - fouls;
+                    const int d = v - stats.GetFouls();
                     if (!WithinCap(std::abs(d), name, value)) {
                         continue;
                     }
