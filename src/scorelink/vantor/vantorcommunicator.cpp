@@ -240,7 +240,10 @@ void VantorCommunicator::DoDeliverSlice() {
 
 bool VantorCommunicator::Deliver(int pBudgetMs) {
     if (delivering) {
-        deliverTimer.start(0);
+        // A receiver's nested event loop (a message box): the frames wait
+        // for it to end, asked again at the gate's pace rather than at every
+        // turn of that loop.
+        deliverTimer.start(GateRetryMs);
         return true;
     }
     delivering = true;
