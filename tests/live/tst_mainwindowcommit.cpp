@@ -99,14 +99,18 @@ class TestMainWindowCommit : public QObject {
         std::unique_ptr<FileSizeLimit> limit;
     };
 
-    void AddFaults() {
+    // pRefusedRow: with the fault of a trigger that refuses new event rows
+    // (an edit or a removal writes none).
+    void AddFaults(bool pRefusedRow = true) {
         QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("cause");
         QTest::newRow("read lock") << int(ReadLock) << "database is locked";
         QTest::newRow("reserved lock") << int(ReservedLock) << "database is locked";
         QTest::newRow("exclusive lock") << int(ExclusiveLock) << "database is locked";
         QTest::newRow("full disk") << int(FullDisk) << "disk I/O error";
-        QTest::newRow("refused row") << int(RefusedShot) << "refused by the test";
+        if (pRefusedRow) {
+            QTest::newRow("refused row") << int(RefusedShot) << "refused by the test";
+        }
     }
 
     // The one box of a refused action: it says the action was not kept, and
@@ -291,13 +295,10 @@ private slots:
 
     // A correction in the event list and a removal from its menu are
     // actions too.
-    void refusedEditAndRemovalShowOneBox_data() { AddFaults(); }
+    void refusedEditAndRemovalShowOneBox_data() { AddFaults(false); }
     void refusedEditAndRemovalShowOneBox() {
         QFETCH(int, fault);
         QFETCH(QString, cause);
-        if (fault == RefusedShot) {
-            QSKIP("the trigger refuses new rows only");
-        }
         ClickCourt(1);
         QTest::mouseClick(PlayerButton(1, 0), Qt::LeftButton);
         QCOMPARE(w->GetMatchInfo()->GetTeam1Score(), 2);

@@ -149,7 +149,8 @@ private slots:
         Boxes::Reset();
         FileDialogs::Reset();
         if (python.isEmpty()) {
-            QSKIP("python3 with openpyxl (Debian python3-openpyxl) is not installed");
+            QFAIL("python3 with openpyxl (Debian python3-openpyxl, installed by "
+                  "scripts/install-deps) is missing");
         }
     }
 

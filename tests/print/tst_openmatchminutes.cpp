@@ -175,7 +175,8 @@ private slots:
         // The spreadsheet, read by another program than ours.
         const QString python = XlsxReader::Python();
         if (python.isEmpty()) {
-            QSKIP("python3 with openpyxl (Debian python3-openpyxl) is not installed");
+            QFAIL("python3 with openpyxl (Debian python3-openpyxl, installed by "
+                  "scripts/install-deps) is missing");
         }
         QString error;
         const QJsonObject cells = XlsxReader::Read(python, xlsx, &error).value("cells").toObject();

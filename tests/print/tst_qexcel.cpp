@@ -69,7 +69,8 @@ private slots:
     void cellsInOrder() {
         const QString python = XlsxReader::Python();
         if (python.isEmpty()) {
-            QSKIP("python3 with openpyxl (Debian python3-openpyxl) is not installed");
+            QFAIL("python3 with openpyxl (Debian python3-openpyxl, installed by "
+                  "scripts/install-deps) is missing");
         }
         QExcel book(ExcelFileExporter::TemplatePath());
         QVERIFY(book.IsOpen());
